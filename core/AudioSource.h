@@ -1,0 +1,67 @@
+// Audio source component and the mixer with exposed float parameters.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Assets.h"
+#include "core/Component.h"
+
+namespace mx {
+
+template <class T>
+class Describe;
+
+class AudioSource final : public Component {
+public:
+    /// The clip that play() plays.
+    [[nodiscard]] ClipRef clip() const { return clip_; }
+    void setClip(ClipRef c) { clip_ = std::move(c); }
+    /// Plays the clip from its start, replacing what this source was playing.
+    void play();
+    /// Plays a clip over whatever plays, without changing the source's clip.
+    void playOneShot(const ClipRef& clip, float volumeScale = 1);
+    void stop();
+    /// True while the last play() has not reached the end of its clip (real time).
+    [[nodiscard]] bool isPlaying() const;
+
+    float volume = 1;
+    bool loop = false;
+    bool playOnAwake = false;
+    /// Mixer group this source plays through ("musica", "efectos", ...), scene data.
+    std::string output;
+
+    struct Played {
+        std::string clip;
+        bool oneShot;
+    };
+    /// Every play and one-shot so far (plays while disabled are not heard and not kept).
+    [[nodiscard]] const std::vector<Played>& played() const { return played_; }
+
+    static void describe(Describe<AudioSource>& d);
+
+protected:
+    void onActiveChanged(bool on) override;
+
+private:
+    void record(const ClipRef& c, bool oneShot);
+    ClipRef clip_;
+    double playingUntil_ = -1;
+    std::vector<Played> played_;
+};
+
+/// The audio mixer: float parameters exposed by name ("volMusica", "volEfectos"), in dB.
+class AudioMixer {
+public:
+    /// Sets a parameter; false for a name the mixer does not expose.
+    bool setFloat(const std::string& name, float value);
+    [[nodiscard]] bool getFloat(const std::string& name, float& value) const;
+    void expose(const std::string& name, float initial) { params_[name] = initial; }
+    [[nodiscard]] const std::map<std::string, float>& parameters() const { return params_; }
+
+private:
+    std::map<std::string, float> params_{{"volMusica", 0.0f}, {"volEfectos", 0.0f}};
+};
+
+}  // namespace mx

@@ -1,0 +1,81 @@
+// Base of everything attached to a scene object: engine components and game behaviours.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/Handle.h"
+
+namespace mx {
+
+class Engine;
+class GameObject;
+class Transform;
+struct ComponentInfo;
+
+/// Something attached to one GameObject and owned by it. Engine components (bodies, colliders,
+/// audio sources, UI elements) and behaviours share this base; each type is described once in
+/// the component registry, which drives loading, copying and dumping.
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    [[nodiscard]] GameObject& gameObject() const { return *owner_; }
+    [[nodiscard]] Transform& transform() const;
+    [[nodiscard]] Engine& engine() const;
+
+    /// The enabled flag. A disabled behaviour gets no frame, step or contact calls; its
+    /// sequences and named timers keep running.
+    [[nodiscard]] bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    /// Enabled, and its object active in the hierarchy.
+    [[nodiscard]] bool isActiveAndEnabled() const;
+
+    /// The registry entry of this component's type (null only for unregistered types).
+    [[nodiscard]] const ComponentInfo* info() const { return info_; }
+    [[nodiscard]] std::string typeName() const;
+
+    /// Unique id within the run; copies get new ids.
+    [[nodiscard]] std::uint64_t id() const { return id_; }
+
+    /// True once the engine has removed the component (its handles then read as empty).
+    [[nodiscard]] bool isDestroyed() const { return destroyed_; }
+
+    template <class T = Component>
+    [[nodiscard]] Handle<T> handle() {
+        return Handle<T>(std::dynamic_pointer_cast<T>(shared_from_this()));
+    }
+
+protected:
+    /// Called by the engine whenever isActiveAndEnabled() changes (after awake on the way up).
+    virtual void onActiveChanged(bool /*activeAndEnabled*/) {}
+    /// Called once, just before the engine releases the component.
+    virtual void onRemoved() {}
+    /// Whether Engine::destroy removes this component at once rather than at the end of the
+    /// frame (colliders: a removed hit area must stop touching things immediately).
+    [[nodiscard]] virtual bool removesAtOnce() const { return false; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class ComponentRegistry;
+    friend struct KeepAlive;
+    GameObject* owner_ = nullptr;  // non-owning: the object owns its components
+    const ComponentInfo* info_ = nullptr;
+    std::uint64_t id_ = 0;
+    bool enabled_ = true;
+    bool destroyed_ = false;
+    bool lastActive_ = false;  // last value passed to onActiveChanged
+};
+
+/// Holds a component and its object in memory for the length of a call into game code, so
+/// that code which destroys its own object at once still returns safely.
+struct KeepAlive {
+    explicit KeepAlive(Component& c);
+    std::shared_ptr<const void> object, component;
+};
+
+}  // namespace mx

@@ -1,0 +1,515 @@
+// The frame loop, object ownership, copies, destruction and scene switching.
+#include "core/Engine.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "core/AudioSource.h"
+#include "core/Behaviour.h"
+#include "core/EngineComponents.h"
+#include "core/Physics2D.h"
+#include "core/SequenceRunner.h"
+
+namespace mx {
+
+Engine::Engine()
+    : platform_(std::make_unique<ScriptedPlatform>()),
+      settings_(std::make_unique<MemorySettings>()),
+      ads_(std::make_unique<ScriptedAds>()),
+      mixer_(std::make_unique<AudioMixer>()),
+      sequences_(std::make_unique<SequenceRunner>(*this)) {
+    registerEngineComponents(ComponentRegistry::global());
+    physics_ = std::make_unique<Physics2D>(*this);
+    layerNames[0] = "Default";
+    layerNames[1] = "TransparentFX";
+    layerNames[2] = "Ignore Raycast";
+    layerNames[4] = "Water";
+    layerNames[5] = "UI";
+}
+
+Engine::~Engine() {
+    sequences_->clear();
+    for (auto& o : objects_)
+        if (o && !o->transform().parent()) removeObject(*o);
+    for (auto& o : templates_)
+        if (o && !o->transform().parent()) removeObject(*o);
+    objects_.clear();
+    templates_.clear();
+    physics_.reset();
+}
+
+// ---------------------------------------------------------------- frame loop
+
+template <class F>
+void Engine::forEachActiveBehaviour(F&& f) {
+    const size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<GameObject> o = objects_[i];  // keeps it alive through the calls
+        if (!o || o->destroyed_ || !o->built_ || !o->activeInHierarchy_) continue;
+        const size_t m = o->components_.size();
+        for (size_t k = 1; k < m; ++k) {
+            std::shared_ptr<Component> c = o->components_[k];
+            if (!c) continue;
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
+            f(*b);
+            if (!o->activeInHierarchy_ || o->destroyed_) break;
+        }
+    }
+}
+
+void Engine::frame(float dt) {
+    if (!(dt >= 0)) dt = 0;
+    ++clock_.frameCount;
+    clock_.unscaledDeltaTime = dt;
+    clock_.unscaledTime += dt;
+    clock_.deltaTime = dt * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+    trace_.setClock(clock_.frameCount, clock_.time);
+    input_.beginFrame();
+    ads_->tick(dt);
+
+    wakePending();
+    runPendingStarts();
+
+    accumulator_ += clock_.deltaTime;
+    const double step = clock_.fixedDeltaTime;
+    int steps = 0;
+    while (accumulator_ + 1e-7 >= step) {
+        if (steps == maxStepsPerFrame) {
+            accumulator_ = 0;  // drop the backlog rather than snowball
+            break;
+        }
+        accumulator_ -= step;
+        ++steps;
+        fixedTime_ += step;
+        clock_.inFixedStep = true;
+        runPendingStarts();
+        forEachActiveBehaviour([](Behaviour& b) { b.fixedUpdate(); });
+        physics_->step(clock_.fixedDeltaTime);
+        physics_->dispatchContacts();
+        clock_.inFixedStep = false;
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+
+    runPendingStarts();
+    forEachActiveBehaviour([](Behaviour& b) { b.update(); });
+    sequences_->fireTimers();
+    sequences_->resumeFrame();
+    forEachActiveBehaviour([](Behaviour& b) { b.lateUpdate(); });
+    sequences_->resumeEndOfFrame();
+    finishFrame();
+}
+
+void Engine::runPendingStarts() {
+    for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
+        auto list = std::move(pendingStart_);
+        pendingStart_.clear();
+        for (auto& h : list) {
+            Behaviour* b = h.get();
+            if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+            b->started_ = true;
+            KeepAlive keep(*b);
+            b->start();
+        }
+    }
+}
+
+void Engine::finishFrame() {
+    if (!pendingDestroy_.empty()) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (auto& p : pendingDestroy_) (p.at <= clock_.time ? due : later).push_back(std::move(p));
+        pendingDestroy_ = std::move(later);
+        for (auto& p : due) {
+            if (GameObject* o = p.object.get())
+                removeObject(*o);
+            else if (Component* c = p.component.get())
+                removeComponent(*c);
+        }
+    }
+    if (pendingScene_) {
+        const int index = *pendingScene_;
+        pendingScene_.reset();
+        switchScene(index);
+    }
+    sequences_->prune();
+    compact();
+}
+
+// ---------------------------------------------------------------- waking
+
+void Engine::notifyComponent(Component& c) {
+    GameObject& o = *c.owner_;
+    if (!o.built_ || c.destroyed_ || o.destroyed_) return;
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (b && o.activeInHierarchy_ && !b->awoken_) {
+        b->awoken_ = true;
+        KeepAlive keep(c);
+        b->awake();
+        if (c.destroyed_) return;
+    }
+    const bool now = c.isActiveAndEnabled();
+    if (now != c.lastActive_) {
+        c.lastActive_ = now;
+        c.onActiveChanged(now);
+    }
+    if (b && now && !b->started_) pendingStart_.push_back(b->handle<Behaviour>());
+}
+
+void Engine::activeChanged(GameObject& o, bool nowActive) {
+    if (!o.built_) return;
+    if (!nowActive) sequences_->stopObject(o);
+    // Components attached during a call below are told by attach itself.
+    const size_t n = o.components_.size();
+    for (size_t k = 0; k < n; ++k) {
+        std::shared_ptr<Component> c = o.components_[k];
+        if (c) notifyComponent(*c);
+    }
+}
+
+void Engine::awakeTree(GameObject& root) {
+    std::vector<GameObject*> fresh;
+    struct Walk {
+        static void run(GameObject& o, std::vector<GameObject*>& out) {
+            if (!o.built_ && !o.isTemplate_ && !o.destroyed_) out.push_back(&o);
+            for (Transform* c : o.transform_->children()) run(c->gameObject(), out);
+        }
+    };
+    Walk::run(root, fresh);
+    for (GameObject* o : fresh) o->built_ = true;
+    std::vector<std::shared_ptr<GameObject>> keep;
+    for (GameObject* o : fresh) keep.push_back(o->shared_from_this());
+    for (GameObject* o : fresh)
+        if (o->activeInHierarchy_ && !o->destroyed_) activeChanged(*o, true);
+}
+
+void Engine::wakePending() {
+    if (unbuilt_ == 0) return;
+    unbuilt_ = 0;
+    const size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<GameObject> o = objects_[i];
+        if (o && !o->built_ && !o->destroyed_) awakeTree(o->transform().root().gameObject());
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Engine::makeObject(std::string name, GameObject* parent, bool isTemplate) {
+    auto o = std::make_shared<GameObject>(*this, std::move(name));
+    o->id_ = nextId();
+    o->transform_->id_ = nextId();
+    o->isTemplate_ = isTemplate || (parent && parent->isTemplate_);
+    o->activeInHierarchy_ = !o->isTemplate_ && (!parent || parent->activeInHierarchy_);
+    if (parent) {
+        o->transform_->parent_ = parent->transform_;
+        parent->transform_->children_.push_back(o->transform_);
+    }
+    GameObject& ref = *o;
+    if (ref.isTemplate_) {
+        ref.built_ = false;
+        templates_.push_back(std::move(o));
+    } else {
+        objects_.push_back(std::move(o));
+        ++unbuilt_;
+    }
+    return ref;
+}
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+    GameObject& o = makeObject(std::move(name), parent, false);
+    if (!loading_ && !o.isTemplate_)
+        trace_.emit("objectCreated", {{"id", o.id()}, {"path", o.path()}, {"name", o.name()}});
+    return o;
+}
+
+GameObject& Engine::createTemplate(std::string name) { return makeObject(std::move(name), nullptr, true); }
+
+GameObject* Engine::findTemplate(std::string_view name) const {
+    for (const auto& t : templates_)
+        if (t && !t->destroyed_ && !t->transform().parent() && t->name() == name) return t.get();
+    return nullptr;
+}
+
+GameObject& Engine::cloneTree(const GameObject& src, GameObject* parent, CloneMap& map) {
+    GameObject& dst = makeObject(src.name_, parent, false);
+    dst.tag_ = src.tag_;
+    dst.layer_ = src.layer_;
+    dst.activeSelf_ = src.activeSelf_;
+    dst.activeInHierarchy_ = src.activeSelf_ && (!parent || parent->activeInHierarchy_);
+    Transform& t = *dst.transform_;
+    const Transform& s = *src.transform_;
+    t.localPosition_ = s.localPosition_;
+    t.localRotation_ = s.localRotation_;
+    t.localEuler_ = s.localEuler_;
+    t.localScale_ = s.localScale_;
+    map.objects[&src] = &dst;
+    map.components[src.transform_] = dst.transform_;
+    for (size_t k = 1; k < src.components_.size(); ++k) {
+        const auto& c = src.components_[k];
+        if (!c || c->destroyed_) continue;
+        if (!c->info_) {
+            std::cerr << "copy of '" << src.path() << "': a component of unregistered type is left out\n";
+            continue;
+        }
+        auto n = c->info_->create();
+        n->info_ = c->info_;
+        n->enabled_ = c->enabled_;
+        map.components[c.get()] = &dst.attach(std::move(n));
+    }
+    for (const Transform* child : s.children_) cloneTree(child->gameObject(), &dst, map);
+    return dst;
+}
+
+GameObject& Engine::instantiate(const GameObject& source, std::optional<Vec3> position,
+                                std::optional<Quat> rotation, GameObject* parent) {
+    CloneMap map;
+    GameObject& root = cloneTree(source, parent, map);
+    for (const auto& [src, dst] : map.components)
+        if (src != dst && dynamic_cast<const Transform*>(src) == nullptr) ComponentRegistry::copyFields(*src, *dst, map);
+    if (position) root.transform().setPosition(*position);
+    if (rotation) root.transform().setRotation(*rotation);
+    trace_.emit("objectCreated", {{"id", root.id()},
+                                  {"path", root.path()},
+                                  {"name", root.name()},
+                                  {"source", source.isTemplate() ? source.name() : source.path()},
+                                  {"fromTemplate", source.isTemplate()}});
+    awakeTree(root);
+    return root;
+}
+
+void Engine::destroy(GameObject& object, float delay) {
+    pendingDestroy_.push_back({clock_.time + std::max(0.0f, delay), object.handle(), {}});
+}
+
+void Engine::destroy(Component& component, float delay) {
+    if (dynamic_cast<Transform*>(&component)) {
+        std::cerr << "destroy: a transform cannot be removed from its object; destroy the object\n";
+        return;
+    }
+    if (delay <= 0 && component.removesAtOnce()) {
+        removeComponent(component);
+        return;
+    }
+    pendingDestroy_.push_back({clock_.time + std::max(0.0f, delay), {}, component.handle()});
+}
+
+void Engine::destroyImmediate(GameObject& object) { removeObject(object); }
+
+void Engine::destroyImmediate(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) {
+        std::cerr << "destroyImmediate: a transform cannot be removed from its object\n";
+        return;
+    }
+    removeComponent(component);
+}
+
+void Engine::dontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().persistent_ = true; }
+
+void Engine::removeObject(GameObject& root) {
+    if (root.destroyed_) return;
+    std::vector<std::shared_ptr<GameObject>> subtree;
+    struct Walk {
+        static void run(GameObject& o, std::vector<std::shared_ptr<GameObject>>& out) {
+            out.push_back(o.shared_from_this());
+            for (Transform* c : o.transform_->children()) run(c->gameObject(), out);
+        }
+    };
+    Walk::run(root, subtree);
+    if (!root.isTemplate_ && root.built_)
+        trace_.emit("objectDestroyed", {{"id", root.id()}, {"path", root.path()}, {"name", root.name()}});
+    for (auto& o : subtree) {
+        sequences_->stopObject(*o);
+        for (auto& c : o->components_) {
+            if (!c || c->destroyed_) continue;
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->onDestroy();
+        }
+    }
+    for (auto& o : subtree) {
+        for (auto& c : o->components_) {
+            if (!c || c->destroyed_) continue;
+            c->onRemoved();
+            c->destroyed_ = true;
+        }
+        o->destroyed_ = true;
+    }
+    if (Transform* p = root.transform_->parent_) {
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), root.transform_), sib.end());
+    }
+    for (auto& o : subtree) {
+        o->transform_->parent_ = nullptr;
+        o->transform_->children_.clear();
+        auto& list = o->isTemplate_ ? templates_ : objects_;
+        for (auto& slot : list)
+            if (slot == o) slot.reset();
+    }
+    dirty_ = true;
+}
+
+void Engine::removeComponent(Component& c) {
+    if (c.destroyed_) return;
+    KeepAlive keep(c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        sequences_->stop(*b, {}, true);
+        sequences_->cancelTimer(*b, {}, true);
+        if (b->awoken_) b->onDestroy();
+    }
+    c.onRemoved();
+    c.destroyed_ = true;
+    for (auto& slot : c.owner_->components_)
+        if (slot.get() == &c) slot.reset();
+    dirty_ = true;
+}
+
+void Engine::compact() {
+    if (!dirty_) return;
+    dirty_ = false;
+    auto isNull = [](const std::shared_ptr<GameObject>& o) { return !o; };
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), isNull), objects_.end());
+    templates_.erase(std::remove_if(templates_.begin(), templates_.end(), isNull), templates_.end());
+    for (auto* list : {&objects_, &templates_})
+        for (auto& o : *list) {
+            auto& cs = o->components_;
+            cs.erase(std::remove_if(cs.begin(), cs.end(), [](const std::shared_ptr<Component>& c) { return !c; }),
+                     cs.end());
+        }
+}
+
+GameObject* Engine::find(std::string_view nameOrPath) const {
+    const auto slash = nameOrPath.find('/');
+    const std::string_view first = nameOrPath.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (!o || o->destroyed_) continue;
+        if (slash == std::string_view::npos) {
+            if (o->activeInHierarchy_ && o->name_ == first) return o.get();
+        } else if (!o->transform().parent() && o->name_ == first) {
+            Transform* t = o->transform().find(nameOrPath.substr(slash + 1));
+            if (t && t->gameObject().activeInHierarchy_) return &t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o && !o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o && !o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Engine::liveObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (const auto& o : objects_)
+        if (o && !o->destroyed_) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Engine::roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o && !o->destroyed_ && !o->transform().parent()) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Engine::templates() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : templates_)
+        if (o && !o->destroyed_ && !o->transform().parent()) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Engine::objectById(std::uint64_t id) const {
+    for (const auto& o : objects_)
+        if (o && !o->destroyed_ && o->id_ == id) return o.get();
+    return nullptr;
+}
+
+int Engine::layerByName(std::string_view name) const {
+    for (int i = 0; i < 32; ++i)
+        if (!layerNames[static_cast<size_t>(i)].empty() && layerNames[static_cast<size_t>(i)] == name) return i;
+    return -1;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::setBuildList(std::vector<SceneEntry> scenes) { buildList_ = std::move(scenes); }
+
+int Engine::sceneIndexOf(std::string_view name) const {
+    for (size_t i = 0; i < buildList_.size(); ++i)
+        if (buildList_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+bool Engine::loadScene(std::string_view name) {
+    const int i = sceneIndexOf(name);
+    if (i < 0) {
+        std::cerr << "loadScene: no scene named '" << name << "' in the build list\n";
+        return false;
+    }
+    pendingScene_ = i;
+    return true;
+}
+
+bool Engine::loadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        std::cerr << "loadScene: no scene with build index " << buildIndex << "\n";
+        return false;
+    }
+    pendingScene_ = buildIndex;
+    return true;
+}
+
+bool Engine::loadSceneNow(std::string_view name) {
+    const int i = sceneIndexOf(name);
+    if (i < 0) {
+        std::cerr << "loadScene: no scene named '" << name << "' in the build list\n";
+        return false;
+    }
+    switchScene(i);
+    return true;
+}
+
+void Engine::clearScene() {
+    for (GameObject* r : roots())
+        if (!r->persistent_) removeObject(*r);
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [](const Handle<Behaviour>& h) { return h.empty(); }),
+                        pendingStart_.end());
+    sequences_->prune();
+    compact();
+}
+
+void Engine::switchScene(int index) {
+    clearScene();
+    const SceneEntry& entry = buildList_[static_cast<size_t>(index)];
+    sceneName_ = entry.name;
+    sceneIndex_ = index;
+    trace_.emit("sceneLoaded", {{"name", entry.name}, {"index", index}});
+    loading_ = true;
+    try {
+        if (entry.build) entry.build(*this);
+    } catch (...) {
+        loading_ = false;
+        throw;
+    }
+    loading_ = false;
+    wakePending();
+}
+
+void Engine::quit() {
+    if (quit_) return;
+    quit_ = true;
+    trace_.emit("quit", nlohmann::json::object());
+    if (!settings_->save()) std::cerr << "quit: the stored settings could not be saved\n";
+}
+
+}  // namespace mx

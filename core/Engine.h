@@ -1,0 +1,222 @@
+// The engine: owns the scene's objects, the clock, the random generator and the services, and
+// advances the game by one frame per call.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Ads.h"
+#include "core/Assets.h"
+#include "core/GameObject.h"
+#include "core/Input.h"
+#include "core/Platform.h"
+#include "core/Random.h"
+#include "core/Registry.h"
+#include "core/Settings.h"
+#include "core/Trace.h"
+
+namespace mx {
+
+class Behaviour;
+class Physics2D;
+class AudioMixer;
+class SequenceRunner;
+
+/// One scene of the build list: its name and how to fill the engine with its objects.
+struct SceneEntry {
+    std::string name;
+    std::function<void(Engine&)> build;
+};
+
+/// Clock readings. Game time is scaled by timeScale; at 0 it stands still.
+struct Clock {
+    double time = 0;           ///< game seconds since start
+    double unscaledTime = 0;   ///< real seconds since start
+    float deltaTime = 0;       ///< game seconds of this frame (the fixed step inside a step)
+    float unscaledDeltaTime = 0;
+    float fixedDeltaTime = 0.02f;
+    float timeScale = 1;
+    std::int64_t frameCount = 0;
+    bool inFixedStep = false;
+};
+
+class Engine {
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// Advances one frame of `dt` real seconds: starts, physics steps (fixed 0.02 s through
+    /// an accumulator, at most maxStepsPerFrame), updates, named timers, sequences, late
+    /// updates, end-of-frame sequences, then destroys and a scene load. Never blocks.
+    void frame(float dt);
+    int maxStepsPerFrame = 5;
+
+    // ---- Time and chance
+    [[nodiscard]] const Clock& clock() const { return clock_; }
+    /// Game time since start; inside a physics step, the time of that step.
+    [[nodiscard]] float time() const { return static_cast<float>(clock_.inFixedStep ? fixedTime_ : clock_.time); }
+    [[nodiscard]] float deltaTime() const { return clock_.inFixedStep ? clock_.fixedDeltaTime : clock_.deltaTime; }
+    void setTimeScale(float s) { clock_.timeScale = s < 0 ? 0 : s; }
+    [[nodiscard]] float timeScale() const { return clock_.timeScale; }
+    [[nodiscard]] Random& random() { return random_; }
+
+    // ---- Objects
+    /// A new, empty, active scene object (under `parent` when given). Its behaviours added
+    /// later are woken at once.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    /// A new template in the template store: never run, only copied.
+    GameObject& createTemplate(std::string name);
+    [[nodiscard]] GameObject* findTemplate(std::string_view name) const;
+    /// Deep copy of a template or scene object: components and field values, with references
+    /// inside the copied tree remapped to the copy. The copy is woken before this returns.
+    GameObject& instantiate(const GameObject& source, std::optional<Vec3> position = {},
+                            std::optional<Quat> rotation = {}, GameObject* parent = nullptr);
+    /// Removes at the end of the frame (or `delay` game seconds later, at a frame's end).
+    void destroy(GameObject& object, float delay = 0);
+    void destroy(Component& component, float delay = 0);
+    /// Removes now. The object's handles read empty at once.
+    void destroyImmediate(GameObject& object);
+    void destroyImmediate(Component& component);
+    /// Keeps the object's root across scene loads.
+    void dontDestroyOnLoad(GameObject& object);
+
+    /// Active object by name, or by path "a/b" from a root; nullptr when none.
+    [[nodiscard]] GameObject* find(std::string_view nameOrPath) const;
+    [[nodiscard]] GameObject* findWithTag(std::string_view tag) const;
+    [[nodiscard]] std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    /// Every live scene object in creation order.
+    [[nodiscard]] std::vector<GameObject*> objects() const { return liveObjects(); }
+    [[nodiscard]] std::vector<GameObject*> liveObjects() const;
+    /// Scene objects without a parent, in creation order.
+    [[nodiscard]] std::vector<GameObject*> roots() const;
+    /// Root templates of the template store.
+    [[nodiscard]] std::vector<GameObject*> templates() const;
+    /// Object by its unique id, or nullptr.
+    [[nodiscard]] GameObject* objectById(std::uint64_t id) const;
+
+    // ---- Scenes
+    /// Replaces the build list. Build index = position in the list.
+    void setBuildList(std::vector<SceneEntry> scenes);
+    [[nodiscard]] const std::vector<SceneEntry>& buildList() const { return buildList_; }
+    /// Asks for a scene; it replaces the current one at the end of the frame. Returns false
+    /// (and logs to stderr) for an unknown name or index.
+    bool loadScene(std::string_view name);
+    bool loadScene(int buildIndex);
+    /// Replaces the scene right now (start of a run, tests).
+    bool loadSceneNow(std::string_view name);
+    /// Build index of a scene name, or -1.
+    [[nodiscard]] int sceneIndexOf(std::string_view name) const;
+    [[nodiscard]] const std::string& sceneName() const { return sceneName_; }
+    [[nodiscard]] int sceneIndex() const { return sceneIndex_; }
+
+    // ---- Services
+    [[nodiscard]] Input& input() { return input_; }
+    [[nodiscard]] Platform& platform() { return *platform_; }
+    void setPlatform(std::unique_ptr<Platform> p) { platform_ = std::move(p); }
+    [[nodiscard]] Settings& settings() { return *settings_; }
+    void setSettings(std::unique_ptr<Settings> s) { settings_ = std::move(s); }
+    /// The advertising service, tracing its requests and shows to trace().
+    [[nodiscard]] Ads& ads() {
+        ads_->traceTo(&trace_);
+        return *ads_;
+    }
+    void setAds(std::unique_ptr<Ads> a) { ads_ = std::move(a); }
+    [[nodiscard]] Trace& trace() { return trace_; }
+    [[nodiscard]] const Trace& trace() const { return trace_; }
+    [[nodiscard]] AssetStore& assets() { return assets_; }
+    [[nodiscard]] DataAssets& dataAssets() { return dataAssets_; }
+    [[nodiscard]] Physics2D& physics() { return *physics_; }
+    [[nodiscard]] AudioMixer& mixer() { return *mixer_; }
+    [[nodiscard]] SequenceRunner& sequences() { return *sequences_; }
+    /// Layer names (0-31), used by scene data and layer masks.
+    std::vector<std::string> layerNames = std::vector<std::string>(32);
+    [[nodiscard]] int layerByName(std::string_view name) const;
+
+    /// Writes a diagnostic line.
+    void log(std::string_view line) { trace_.log(line); }
+    /// Asks the application to quit (saving settings first); the run ends after this frame.
+    void quit();
+    [[nodiscard]] bool quitRequested() const { return quit_; }
+
+    /// Wakes a freshly built tree: awake() for every behaviour of each active object, in tree
+    /// order, and queues their start(). Call it once the whole tree exists and its fields are
+    /// set; objects never woken this way are woken at the start of the next frame.
+    void awakeTree(GameObject& root);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Behaviour;
+
+    struct PendingDestroy {
+        double at;
+        Handle<GameObject> object;
+        Handle<Component> component;
+    };
+
+    std::uint64_t nextId() { return ++lastId_; }
+    GameObject& makeObject(std::string name, GameObject* parent, bool isTemplate);
+    GameObject& cloneTree(const GameObject& src, GameObject* parent, CloneMap& map);
+    void activeChanged(GameObject& object, bool nowActive);
+    void notifyComponent(Component& c);
+    void awakeBehaviour(Behaviour& b);
+    void runPendingStarts();
+    void wakePending();
+    void switchScene(int index);
+    template <class F>
+    void forEachActiveBehaviour(F&& f);
+    void finishFrame();
+    void removeObject(GameObject& object);
+    void removeComponent(Component& c);
+    void compact();
+    void clearScene();
+
+    Clock clock_;
+    double fixedTime_ = 0;
+    double accumulator_ = 0;
+    Random random_;
+    Input input_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Ads> ads_;
+    std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<AudioMixer> mixer_;
+    std::unique_ptr<SequenceRunner> sequences_;
+    Trace trace_;
+    AssetStore assets_;
+    DataAssets dataAssets_;
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<std::shared_ptr<GameObject>> templates_;
+    std::vector<Handle<Behaviour>> pendingStart_;
+    std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<SceneEntry> buildList_;
+    std::optional<int> pendingScene_;
+    std::string sceneName_;
+    int sceneIndex_ = -1;
+    std::uint64_t lastId_ = 0;
+    bool quit_ = false;
+    bool loading_ = false;  // a scene is being built: objects are not traced one by one
+    int unbuilt_ = 0;       // objects created since the last wake
+    bool dirty_ = false;  // null component slots or removed objects to compact
+};
+
+template <class T>
+void FieldTraits<std::shared_ptr<T>, std::void_t<decltype(T::kAssetName)>>::fromJson(
+    std::shared_ptr<T>& p, const Json& j, LoadContext& ctx) {
+    if (j.is_null()) {
+        p = nullptr;
+        return;
+    }
+    if (!j.is_string() || j.get<std::string>() != T::kAssetName)
+        ctx.fail(std::string("expected the data asset name \"") + T::kAssetName + "\", got " + j.dump());
+    p = ctx.engine().dataAssets().template get<T>();
+}
+
+}  // namespace mx

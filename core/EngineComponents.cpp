@@ -1,0 +1,26 @@
+// The list of engine components known to scene data.
+#include "core/EngineComponents.h"
+
+#include "core/Animator.h"
+#include "core/AudioSource.h"
+#include "core/Registry.h"
+#include "core/ui/Widgets.h"
+
+namespace mx {
+
+void registerPhysicsComponents(ComponentRegistry& registry);
+
+void registerEngineComponents(ComponentRegistry& r) {
+    r.add<Animator>("Animator");
+    r.add<AudioSource>("AudioSource");
+    r.add<Image>("Image");
+    r.add<Button>("Button");
+    r.add<Slider>("Slider");
+    r.add<Text>("Text");
+    r.add<InputField>("InputField");
+    r.add<RawImage>("RawImage");
+    r.add<SpriteRenderer>("SpriteRenderer");
+    registerPhysicsComponents(r);
+}
+
+}  // namespace mx

@@ -1,0 +1,70 @@
+// Euler/quaternion conversions in the engine's z-x-y order and small numeric helpers.
+#include "core/Math.h"
+
+#include <cmath>
+
+namespace mx {
+
+namespace {
+constexpr float kDeg = 57.29577951308232f;
+
+float fold(float a) {
+    a = std::fmod(a, 360.0f);
+    if (a < 0) a += 360.0f;
+    if (a >= 360.0f) a -= 360.0f;  // fmod of tiny negatives can round up to 360
+    return a;
+}
+}  // namespace
+
+Quat quatFromEuler(const Vec3& d) {
+    const Quat qx = glm::angleAxis(d.x / kDeg, Vec3(1, 0, 0));
+    const Quat qy = glm::angleAxis(d.y / kDeg, Vec3(0, 1, 0));
+    const Quat qz = glm::angleAxis(d.z / kDeg, Vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+Vec3 eulerFromQuat(const Quat& q) {
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    // glm matrices are column-major: m[col][row]. R = Ry * Rx * Rz.
+    const float m12 = m[2][1], m02 = m[2][0], m22 = m[2][2], m10 = m[0][1], m11 = m[1][1];
+    const float sx = glm::clamp(-m12, -1.0f, 1.0f);
+    Vec3 e;
+    e.x = std::asin(sx);
+    if (std::abs(sx) < 0.9999f) {
+        e.y = std::atan2(m02, m22);
+        e.z = std::atan2(m10, m11);
+    } else {  // gimbal lock: put all of the remaining turn on y
+        e.y = std::atan2(-m[0][2], m[0][0]);
+        e.z = 0;
+    }
+    e *= kDeg;
+    // Snap values within float noise of a whole degree, so that (0, 180, 0) reads back exactly.
+    for (int i = 0; i < 3; ++i) {
+        const float r = std::round(e[i]);
+        if (std::abs(e[i] - r) < 1e-3f) e[i] = r;
+    }
+    return normalizeEuler(e);
+}
+
+Vec3 normalizeEuler(Vec3 d) { return {fold(d.x), fold(d.y), fold(d.z)}; }
+
+Quat fromToRotation(const Vec3& from, const Vec3& to) {
+    const Vec3 f = glm::normalize(from), t = glm::normalize(to);
+    const float c = glm::dot(f, t);
+    if (c > 0.999999f) return Quat(1, 0, 0, 0);
+    if (c < -0.999999f) {
+        Vec3 axis = glm::cross(Vec3(1, 0, 0), f);
+        if (glm::length(axis) < 1e-6f) axis = glm::cross(Vec3(0, 1, 0), f);
+        return glm::angleAxis(3.14159265358979f, glm::normalize(axis));
+    }
+    const Vec3 axis = glm::cross(f, t);
+    Quat q(1 + c, axis.x, axis.y, axis.z);
+    return glm::normalize(q);
+}
+
+float moveTowards(float current, float target, float maxDelta) {
+    if (std::abs(target - current) <= maxDelta) return target;
+    return current + (target > current ? maxDelta : -maxDelta);
+}
+
+}  // namespace mx

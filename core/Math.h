@@ -1,0 +1,41 @@
+// Vector, quaternion and colour types shared by the engine and the behaviours (GLM underneath).
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace mx {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Quat = glm::quat;
+
+/// Linear colour with alpha, each channel 0 to 1.
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
+};
+
+/// A set of physics layers (bit n = layer n, 0-31).
+struct LayerMask {
+    std::uint32_t bits = 0;
+    [[nodiscard]] bool contains(int layer) const {
+        return layer >= 0 && layer < 32 && (bits >> layer) & 1u;
+    }
+    bool operator==(const LayerMask&) const = default;
+    static LayerMask all() { return {0xffffffffu}; }
+};
+
+/// Rotation from Euler angles in degrees, applied about z, then x, then y.
+Quat quatFromEuler(const Vec3& degrees);
+/// Euler angles in degrees, each in [0, 360), of a rotation (inverse of quatFromEuler).
+Vec3 eulerFromQuat(const Quat& q);
+/// Angles folded into [0, 360).
+Vec3 normalizeEuler(Vec3 degrees);
+/// The shortest rotation that takes direction `from` to direction `to`.
+Quat fromToRotation(const Vec3& from, const Vec3& to);
+/// Moves `current` toward `target` by at most `maxDelta`, landing exactly on the target.
+float moveTowards(float current, float target, float maxDelta);
+
+}  // namespace mx

@@ -1,0 +1,54 @@
+// Application services of the device the game runs on: language, network, addresses, clock.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mx {
+
+enum class Reachability { None, CarrierData, LocalNetwork };
+enum class RuntimePlatform { Android, IPhone, WindowsPlayer, LinuxPlayer, OSXPlayer, WebGL, Editor };
+const char* runtimePlatformName(RuntimePlatform p);
+bool parseRuntimePlatform(const std::string& name, RuntimePlatform& out);
+
+/// Local calendar date and time (from the device clock; only for names and display, never
+/// for game timing).
+struct LocalDateTime {
+    int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+/// The device. The engine owns one; tests and headless runs use ScriptedPlatform, the
+/// desktop build DesktopPlatform.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    /// System language, e.g. "Spanish", "English".
+    [[nodiscard]] virtual std::string language() const = 0;
+    [[nodiscard]] virtual Reachability reachability() const = 0;
+    [[nodiscard]] virtual RuntimePlatform runtime() const = 0;
+    [[nodiscard]] virtual LocalDateTime now() const = 0;
+    /// Folder where the game may write files.
+    [[nodiscard]] virtual std::string persistentDataPath() const = 0;
+    /// Opens an address in the browser or store (never through a shell).
+    virtual void openUrl(const std::string& url) = 0;
+};
+
+/// A platform whose answers are set by the test or input script.
+class ScriptedPlatform final : public Platform {
+public:
+    std::string languageValue = "English";
+    Reachability reachabilityValue = Reachability::LocalNetwork;
+    RuntimePlatform runtimeValue = RuntimePlatform::LinuxPlayer;
+    LocalDateTime nowValue{2026, 1, 1, 12, 0, 0};
+    std::string dataPath = "/tmp/morbelix";
+    std::vector<std::string> openedUrls;
+
+    std::string language() const override { return languageValue; }
+    Reachability reachability() const override { return reachabilityValue; }
+    RuntimePlatform runtime() const override { return runtimeValue; }
+    LocalDateTime now() const override { return nowValue; }
+    std::string persistentDataPath() const override { return dataPath; }
+    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+};
+
+}  // namespace mx

@@ -1,0 +1,189 @@
+// Scheduling of timed sequences and named timers.
+#include "core/SequenceRunner.h"
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+
+#include "core/Behaviour.h"
+#include "core/Engine.h"
+
+namespace mx {
+
+void SequenceRunner::trace(const Running& r, const char* kind) {
+    const GameObject* o = r.owner ? &r.owner->gameObject() : nullptr;
+    engine_.trace().emit(kind, {{"object", o ? o->path() : std::string()},
+                                {"id", r.objectId},
+                                {"behaviour", r.owner ? r.owner->typeName() : std::string()},
+                                {"name", r.name}});
+}
+
+void SequenceRunner::step(Running& r) {
+    std::optional<KeepAlive> keep;
+    if (Behaviour* b = r.owner.get()) keep.emplace(*b);
+    ++depth_;
+    ++r.executing;
+    r.routine.resume();
+    --r.executing;
+    --depth_;
+    if (r.routine.done()) {
+        r.stopped = true;
+        return;
+    }
+    r.wait = r.routine.wait();
+    r.waitFrame = engine_.clock().frameCount;
+    if (r.wait.kind == SequenceWait::Kind::Seconds) r.resumeAt = engine_.clock().time + r.wait.seconds;
+}
+
+void SequenceRunner::start(Behaviour& owner, Sequence routine, std::string name) {
+    if (!routine.valid()) return;
+    if (!owner.gameObject().activeInHierarchy() || owner.isDestroyed()) {
+        std::cerr << "sequence '" << name << "' not started: object '" << owner.gameObject().path()
+                  << "' is inactive\n";
+        return;
+    }
+    auto r = std::make_unique<Running>();
+    r->owner = owner.handle<Behaviour>();
+    r->ownerKey = &owner;
+    r->objectId = owner.gameObject().id();
+    r->name = std::move(name);
+    r->routine = std::move(routine);
+    Running& ref = *r;
+    running_.push_back(std::move(r));
+    trace(ref, "sequenceStarted");
+    step(ref);  // the first step runs inside the starting call
+    sweep();
+}
+
+void SequenceRunner::stop(const Behaviour& owner, std::string_view name, bool all) {
+    for (auto& r : running_)
+        if (!r->stopped && r->ownerKey == &owner && (all || r->name == name)) {
+            r->stopped = true;
+            trace(*r, "sequenceStopped");
+        }
+    sweep();
+}
+
+void SequenceRunner::stopObject(const GameObject& object) {
+    for (auto& r : running_)
+        if (!r->stopped && r->objectId == object.id()) {
+            r->stopped = true;
+            trace(*r, "sequenceStopped");
+        }
+    sweep();
+}
+
+int SequenceRunner::count(const Behaviour& owner, std::string_view name, bool all) const {
+    int n = 0;
+    for (const auto& r : running_)
+        if (!r->stopped && r->ownerKey == &owner && (all || r->name == name)) ++n;
+    return n;
+}
+
+void SequenceRunner::addTimer(Behaviour& owner, std::string name, float delay, float repeat) {
+    timers_.push_back({owner.handle<Behaviour>(), &owner, std::move(name),
+                       engine_.clock().time + std::max(0.0f, delay), repeat, false});
+}
+
+void SequenceRunner::cancelTimer(const Behaviour& owner, std::string_view name, bool all) {
+    for (auto& t : timers_)
+        if (t.ownerKey == &owner && (all || t.name == name)) t.cancelled = true;
+}
+
+bool SequenceRunner::hasTimer(const Behaviour& owner, std::string_view name) const {
+    for (const auto& t : timers_)
+        if (!t.cancelled && t.ownerKey == &owner && (name.empty() || t.name == name)) return true;
+    return false;
+}
+
+void SequenceRunner::fireTimers() {
+    const double now = engine_.clock().time;
+    // Timers added while firing wait for the next pass.
+    const size_t n = timers_.size();
+    for (size_t i = 0; i < n && i < timers_.size(); ++i) {
+        if (timers_[i].cancelled || timers_[i].at > now) continue;
+        Behaviour* b = timers_[i].owner.get();
+        if (!b) {
+            timers_[i].cancelled = true;
+            continue;
+        }
+        const std::string name = timers_[i].name;
+        if (timers_[i].repeat > 0)
+            timers_[i].at += timers_[i].repeat;
+        else
+            timers_[i].cancelled = true;
+        const TimerInfo* info = b->info() ? b->info()->timer(name) : nullptr;
+        engine_.trace().emit("timer", {{"object", b->gameObject().path()},
+                                       {"id", b->gameObject().id()},
+                                       {"behaviour", b->typeName()},
+                                       {"name", name}});
+        if (!info) {
+            std::cerr << "named timer '" << name << "' is not registered on " << b->typeName() << "\n";
+            continue;
+        }
+        KeepAlive keep(*b);
+        info->call(*b);
+    }
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
+                  timers_.end());
+}
+
+void SequenceRunner::resumeFrame() {
+    const double now = engine_.clock().time;
+    const auto frame = engine_.clock().frameCount;
+    const size_t n = running_.size();
+    for (size_t i = 0; i < n && i < running_.size(); ++i) {
+        Running& r = *running_[i];
+        if (r.stopped || r.executing || r.waitFrame >= frame) continue;
+        const bool due = (r.wait.kind == SequenceWait::Kind::NextFrame) ||
+                         (r.wait.kind == SequenceWait::Kind::Seconds && now >= r.resumeAt) ||
+                         r.wait.kind == SequenceWait::Kind::None;
+        if (!due) continue;
+        if (!r.owner) {
+            r.stopped = true;
+            continue;
+        }
+        step(r);
+    }
+    sweep();
+}
+
+void SequenceRunner::resumeEndOfFrame() {
+    const size_t n = running_.size();
+    for (size_t i = 0; i < n && i < running_.size(); ++i) {
+        Running& r = *running_[i];
+        if (r.stopped || r.executing || r.wait.kind != SequenceWait::Kind::EndOfFrame) continue;
+        if (!r.owner) {
+            r.stopped = true;
+            continue;
+        }
+        step(r);
+        // A sequence that waits for the end of the frame again resumes in the next frame's end.
+    }
+    sweep();
+}
+
+void SequenceRunner::prune() {
+    for (auto& r : running_)
+        if (!r->owner) r->stopped = true;
+    for (auto& t : timers_)
+        if (!t.owner) t.cancelled = true;
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
+                  timers_.end());
+    sweep();
+}
+
+void SequenceRunner::sweep() {
+    if (depth_ > 0) return;  // a routine is on the stack: its frame must stay
+    running_.erase(std::remove_if(running_.begin(), running_.end(),
+                                  [](const std::unique_ptr<Running>& r) { return r->stopped && !r->executing; }),
+                   running_.end());
+}
+
+void SequenceRunner::clear() {
+    for (auto& r : running_) r->stopped = true;
+    timers_.clear();
+    sweep();
+}
+
+}  // namespace mx

@@ -1,0 +1,82 @@
+// Position, rotation and scale of a scene object, and its place in the hierarchy.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Math.h"
+
+namespace mx {
+
+enum class Space { Self, World };
+
+/// Every GameObject has exactly one Transform, always its first component. Rotation is held as
+/// a quaternion; Euler angles (degrees, z then x then y) set through the Euler setters read back
+/// exactly as set, folded into [0, 360).
+class Transform final : public Component {
+public:
+    // World space.
+    [[nodiscard]] Vec3 position() const;
+    void setPosition(const Vec3& p);
+    [[nodiscard]] Quat rotation() const;
+    void setRotation(const Quat& q);
+    [[nodiscard]] Vec3 eulerAngles() const;
+    void setEulerAngles(const Vec3& degrees);
+    [[nodiscard]] Vec3 lossyScale() const;
+
+    // Local space (relative to the parent).
+    [[nodiscard]] const Vec3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vec3& p);
+    [[nodiscard]] const Quat& localRotation() const { return localRotation_; }
+    void setLocalRotation(const Quat& q);
+    [[nodiscard]] Vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const Vec3& degrees);
+    [[nodiscard]] const Vec3& localScale() const { return localScale_; }
+    void setLocalScale(const Vec3& s);
+
+    /// World-space unit axes: right is local +x, up is local +y, forward is local +z.
+    [[nodiscard]] Vec3 right() const;
+    [[nodiscard]] Vec3 up() const;
+    [[nodiscard]] Vec3 forward() const;
+    /// Moves by `delta`, given in the object's own axes (Self) or in world axes.
+    void translate(const Vec3& delta, Space space = Space::Self);
+    /// Turns by Euler angles in degrees, about own or world axes.
+    void rotate(const Vec3& degrees, Space space = Space::Self);
+    /// Point from local to world space and back.
+    [[nodiscard]] Vec3 transformPoint(const Vec3& local) const;
+    [[nodiscard]] Vec3 inverseTransformPoint(const Vec3& world) const;
+
+    // Hierarchy.
+    [[nodiscard]] Transform* parent() const { return parent_; }
+    /// Re-parents; with keepWorld the world pose is kept, else the local values are.
+    void setParent(Transform* parent, bool keepWorld = true);
+    [[nodiscard]] int childCount() const { return static_cast<int>(children_.size()); }
+    /// Child by index, or nullptr when out of range.
+    [[nodiscard]] Transform* child(int index) const;
+    /// Descendant by name path "a/b/c" (inactive ones included), or nullptr.
+    [[nodiscard]] Transform* find(std::string_view path) const;
+    [[nodiscard]] Transform& root();
+    [[nodiscard]] bool isChildOf(const Transform& ancestor) const;
+    [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
+
+    /// Bumped on every change of this transform's own local values; physics uses it to tell a
+    /// body that was moved by code from one that was not.
+    [[nodiscard]] std::uint64_t version() const { return version_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void changed() { ++version_; }
+    [[nodiscard]] bool worldRotationIsLocal() const;  // no ancestor turns
+
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localEuler_{0, 0, 0};  // as last set, so Euler angles read back exactly
+    Vec3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;       // non-owning; maintained by the engine
+    std::vector<Transform*> children_;  // non-owning, in sibling order
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace mx

@@ -1,0 +1,77 @@
+// UI element behaviour and registration.
+#include "core/ui/Widgets.h"
+
+#include <algorithm>
+
+#include "core/Engine.h"
+
+namespace mx {
+
+void Image::setFillAmount(float f) { fill_ = std::clamp(f, 0.0f, 1.0f); }
+
+void Image::describe(Describe<Image>& d) {
+    d.property("fillAmount", &Image::fillAmount, &Image::setFillAmount)
+        .property("color", &Image::color, &Image::setColor)
+        .property("sprite", &Image::sprite, &Image::setSprite)
+        .field("rect", &Image::rect);
+}
+
+bool Button::click() {
+    if (!isActiveAndEnabled() || !interactable) return false;
+    invokeBindings(onClick);
+    return true;
+}
+
+void Button::describe(Describe<Button>& d) {
+    d.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+}
+
+void Slider::setValue(float v) {
+    v = std::clamp(v, minValue, maxValue);
+    if (v == value_) return;
+    value_ = v;
+    if (!isActiveAndEnabled()) return;
+    const Arg arg = value_;
+    invokeBindings(onValueChanged, &arg);
+}
+
+void Slider::setValueQuiet(float v) { value_ = std::clamp(v, minValue, maxValue); }
+
+void Slider::describe(Describe<Slider>& d) {
+    d.field("minValue", &Slider::minValue)
+        .field("maxValue", &Slider::maxValue)
+        .property("value", &Slider::value, &Slider::setValueQuiet)
+        .field("onValueChanged", &Slider::onValueChanged);
+}
+
+void Text::describe(Describe<Text>& d) {
+    d.field("text", &Text::text).field("color", &Text::color).field("fontSize", &Text::fontSize);
+}
+
+void InputField::type(const std::string& typed) {
+    if (!isActiveAndEnabled()) return;
+    text = typed;
+    if (characterLimit > 0 && static_cast<int>(text.size()) > characterLimit)
+        text.resize(static_cast<size_t>(characterLimit));
+    const Arg arg = text;
+    invokeBindings(onEndEdit, &arg);
+}
+
+void InputField::describe(Describe<InputField>& d) {
+    d.field("text", &InputField::text)
+        .field("characterLimit", &InputField::characterLimit)
+        .field("onEndEdit", &InputField::onEndEdit);
+}
+
+void RawImage::describe(Describe<RawImage>& d) {
+    d.field("texture", &RawImage::texture).field("uvRect", &RawImage::uvRect).field("color", &RawImage::color);
+}
+
+void SpriteRenderer::describe(Describe<SpriteRenderer>& d) {
+    d.field("sprite", &SpriteRenderer::sprite)
+        .field("color", &SpriteRenderer::color)
+        .field("flipX", &SpriteRenderer::flipX)
+        .field("sortingOrder", &SpriteRenderer::sortingOrder);
+}
+
+}  // namespace mx

@@ -1,0 +1,101 @@
+// UI elements: image, button, slider, text label, text input, raw image, and the 2D sprite
+// renderer. Their state is plain and observable, so tests and dumps read what the player sees.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Assets.h"
+#include "core/Component.h"
+#include "core/Math.h"
+#include "core/ui/UiBinding.h"
+
+namespace mx {
+
+/// A picture with colour and a fill amount (health bars).
+class Image final : public Component {
+public:
+    [[nodiscard]] float fillAmount() const { return fill_; }
+    /// Kept within [0, 1].
+    void setFillAmount(float f);
+    [[nodiscard]] Color color() const { return color_; }
+    void setColor(Color c) { color_ = c; }
+    [[nodiscard]] SpriteRef sprite() const { return sprite_; }
+    void setSprite(SpriteRef s) { sprite_ = std::move(s); }
+    /// Screen rectangle in canvas units: x, y of the centre, width, height.
+    glm::vec4 rect{0, 0, 100, 100};
+    static void describe(Describe<Image>& d);
+
+private:
+    float fill_ = 1;
+    Color color_;
+    SpriteRef sprite_;
+};
+
+/// A clickable button; a click runs its bindings when it is interactable and active.
+class Button final : public Component {
+public:
+    bool interactable = true;
+    std::vector<UiBinding> onClick;
+    /// Simulates a click (input scripts, the desktop front end). Returns false when the
+    /// button is inactive, disabled or not interactable.
+    bool click();
+    static void describe(Describe<Button>& d);
+};
+
+/// A slider between minValue and maxValue; a change passes the new value to its bindings.
+class Slider final : public Component {
+public:
+    float minValue = 0, maxValue = 1;
+    std::vector<UiBinding> onValueChanged;
+    [[nodiscard]] float value() const { return value_; }
+    /// Sets the value (clamped); bindings run when it changed and the slider is live.
+    void setValue(float v);
+    /// Sets the value without running bindings (scene load).
+    void setValueQuiet(float v);
+    static void describe(Describe<Slider>& d);
+
+private:
+    float value_ = 0;
+};
+
+/// A text label.
+class Text final : public Component {
+public:
+    std::string text;
+    Color color;
+    int fontSize = 24;
+    static void describe(Describe<Text>& d);
+};
+
+/// A single-line text input; typing replaces its text and runs onEndEdit bindings with it.
+class InputField final : public Component {
+public:
+    std::string text;
+    int characterLimit = 0;  ///< 0: no limit
+    std::vector<UiBinding> onEndEdit;
+    /// Typed text ends editing (input scripts, desktop front end).
+    void type(const std::string& typed);
+    static void describe(Describe<InputField>& d);
+};
+
+/// A texture drawn through a movable window (uvRect: x, y, width, height in texture units).
+class RawImage final : public Component {
+public:
+    SpriteRef texture;
+    glm::vec4 uvRect{0, 0, 1, 1};
+    Color color;
+    static void describe(Describe<RawImage>& d);
+};
+
+/// A sprite drawn in the world at its object's transform.
+class SpriteRenderer final : public Component {
+public:
+    SpriteRef sprite;
+    Color color;
+    bool flipX = false;
+    int sortingOrder = 0;
+    static void describe(Describe<SpriteRenderer>& d);
+};
+
+}  // namespace mx

@@ -1,0 +1,136 @@
+// Lifecycle order, waking, starting, activation and destruction.
+#include <gtest/gtest.h>
+
+#include "tests/core/Probe.h"
+#include "tests/support/Harness.h"
+
+using namespace mx;
+using namespace mx::test;
+using Lines = std::vector<std::string>;
+
+namespace {
+struct Lifecycle : ::testing::Test {
+    World w;
+    Lifecycle() { registerProbes(); }
+    Probe& probe(const std::string& name, GameObject* parent = nullptr) {
+        auto& p = w.object(name, parent).addComponent<Probe>();
+        p.label = name;
+        return p;
+    }
+};
+}  // namespace
+
+TEST_F(Lifecycle, HooksRunInFrameOrder) {
+    auto& p = probe("a");
+    p.logFrames = true;
+    w.engine.awakeTree(p.gameObject());
+    EXPECT_EQ(w.lines(), Lines{"a:awake"});
+    // One frame of 0.02 s: start, one physics step, the update, the late update.
+    w.frames(1, 0.02f);
+    EXPECT_EQ(w.lines(), (Lines{"a:awake", "a:start", "a:fixed", "a:update", "a:late"}));
+    // A frame too short for a physics step has none.
+    w.engine.trace().clear();
+    w.frames(1, 0.01f);
+    EXPECT_EQ(w.lines(), (Lines{"a:update", "a:late"}));
+}
+
+TEST_F(Lifecycle, StartRunsOnceAndWaitsForActivation) {
+    auto& child = probe("child");
+    child.gameObject().setActive(false);
+    w.frames(1);
+    EXPECT_EQ(w.lines(), Lines{});  // inactive objects are not woken
+    child.gameObject().setActive(true);
+    EXPECT_EQ(w.lines(), Lines{"child:awake"});
+    w.frames(1);
+    child.gameObject().setActive(false);
+    child.gameObject().setActive(true);
+    w.frames(2);
+    EXPECT_EQ(w.lines(), (Lines{"child:awake", "child:start"}));
+}
+
+TEST_F(Lifecycle, DisabledBehaviourIsWokenButNotStarted) {
+    auto& p = probe("d");
+    p.setEnabled(false);
+    w.frames(2);
+    EXPECT_EQ(w.lines(), Lines{"d:awake"});
+    p.setEnabled(true);
+    w.frames(1);
+    EXPECT_EQ(w.lines(), (Lines{"d:awake", "d:start"}));
+}
+
+TEST_F(Lifecycle, ComponentAddedToLiveObjectWakesAtOnce) {
+    auto& a = probe("a");
+    w.frames(1);
+    auto& late = a.gameObject().addComponent<Probe>();
+    late.label = "late";  // set after awake: the label shows which hook ran when
+    EXPECT_EQ(w.lines().back(), "p:awake");
+    w.frames(1);
+    EXPECT_EQ(w.lines().back(), "late:start");
+}
+
+TEST_F(Lifecycle, DestroyTakesEffectAtFrameEnd) {
+    auto& a = probe("a");
+    auto& b = probe("b");
+    b.logFrames = true;
+    w.frames(1);
+    Handle<GameObject> ha = a.gameObject().handle();
+    Handle<Probe> hb = b.handle<Probe>();
+    w.engine.destroy(a.gameObject());
+    EXPECT_TRUE(ha);  // still there for the rest of the frame
+    EXPECT_EQ(w.engine.find("a"), &a.gameObject());
+    w.frames(1);
+    EXPECT_FALSE(ha);
+    EXPECT_EQ(w.engine.find("a"), nullptr);
+    EXPECT_EQ(w.count("a:destroy"), 1);
+    // Immediate removal empties handles at once.
+    GameObject& bo = b.gameObject();
+    w.engine.destroyImmediate(b);
+    EXPECT_FALSE(hb);
+    EXPECT_TRUE(bo.getComponent<Probe>() == nullptr);
+    EXPECT_EQ(w.count("b:destroy"), 1);
+    w.frames(1);  // the removed behaviour gets no further calls
+    EXPECT_EQ(w.lines().back(), "b:destroy");
+}
+
+TEST_F(Lifecycle, DelayedDestroyUsesGameTime) {
+    auto& a = probe("a");
+    Handle<GameObject> h = a.gameObject().handle();
+    w.frames(1, 0.1f);
+    w.engine.destroy(a.gameObject(), 0.5f);
+    w.frames(4, 0.1f);
+    EXPECT_TRUE(h);
+    w.engine.setTimeScale(0);
+    w.frames(10, 0.1f);
+    EXPECT_TRUE(h);  // paused: the delay does not run out
+    w.engine.setTimeScale(1);
+    w.frames(1, 0.1f);
+    EXPECT_FALSE(h);
+}
+
+TEST_F(Lifecycle, DestroyingAParentRemovesItsChildren) {
+    auto& parent = w.object("parent");
+    auto& child = probe("child", &parent);
+    Handle<Probe> h = child.handle<Probe>();
+    w.frames(1);
+    w.engine.destroy(parent);
+    w.frames(1);
+    EXPECT_FALSE(h);
+    EXPECT_EQ(w.engine.liveObjects().size(), 0u);
+}
+
+TEST_F(Lifecycle, FindSeesActiveObjectsOnlyButPathsReachInactiveChildren) {
+    auto& root = w.object("CanvasHud");
+    auto& group = w.object("vidas", &root);
+    auto& icon = w.object("vidaLlena1", &group);
+    icon.setTag("icon");
+    group.setActive(false);
+    EXPECT_EQ(w.engine.find("vidaLlena1"), nullptr);
+    EXPECT_EQ(w.engine.findWithTag("icon"), nullptr);
+    EXPECT_EQ(root.transform().find("vidas/vidaLlena1"), &icon.transform());
+    EXPECT_EQ(root.transform().find("vidas/nope"), nullptr);
+    group.setActive(true);
+    EXPECT_EQ(w.engine.find("vidaLlena1"), &icon);
+    EXPECT_EQ(w.engine.find("CanvasHud/vidas/vidaLlena1"), &icon);
+    EXPECT_EQ(w.engine.findAllWithTag("icon").size(), 1u);
+    EXPECT_EQ(icon.path(), "CanvasHud/vidas/vidaLlena1");
+}

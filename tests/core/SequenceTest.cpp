@@ -1,0 +1,155 @@
+// Timed sequences and named timers: first step inside the start call, waits in game time,
+// stopping, ending with the object, timers while inactive.
+#include <gtest/gtest.h>
+
+#include "tests/core/Probe.h"
+#include "tests/support/Harness.h"
+
+using namespace mx;
+using namespace mx::test;
+using Lines = std::vector<std::string>;
+
+namespace {
+struct Sequences : ::testing::Test {
+    World w;
+    Probe* p = nullptr;
+    Sequences() {
+        registerProbes();
+        p = &w.object("s").addComponent<Probe>();
+        p->label = "s";
+        w.frames(1);
+        w.engine.trace().clear();
+    }
+};
+}  // namespace
+
+TEST_F(Sequences, FirstStepRunsInsideTheStartingCall) {
+    p->startSequence("Steps");
+    EXPECT_EQ(w.lines(), Lines{"s:step1"});
+}
+
+TEST_F(Sequences, WaitsFollowGameTimeFramesAndFrameEnd) {
+    p->startSequence("Steps");
+    w.frames(59, 1.0f / 60);  // 0.983 s
+    EXPECT_EQ(w.lines().size(), 1u);
+    w.frames(1, 1.0f / 60);  // 1 s reached: step2 runs after the update
+    EXPECT_EQ(w.lines().back(), "s:step2");
+    w.frames(1, 1.0f / 60);  // next frame: step3, then step4 at the end of the same frame
+    EXPECT_EQ(w.lines(), (Lines{"s:step1", "s:step2", "s:step3", "s:step4"}));
+    EXPECT_EQ(p->runningSequences("Steps"), 0);
+}
+
+TEST_F(Sequences, WaitZeroResumesInTheNextFrame) {
+    p->startSequence("WaitZero");
+    EXPECT_EQ(w.lines(), Lines{"s:zero-before"});
+    w.frames(1);
+    EXPECT_EQ(w.lines().back(), "s:zero-after");
+}
+
+TEST_F(Sequences, TimeScaleZeroFreezesWaitsAndTimers) {
+    p->startSequence("Steps");
+    p->invoke("Tick", 0.5f);
+    w.engine.setTimeScale(0);
+    w.frames(600);
+    EXPECT_EQ(w.lines(), Lines{"s:step1"});
+    EXPECT_FLOAT_EQ(w.engine.time(), 1.0f / 60);
+    w.engine.setTimeScale(1);
+    w.run(1.0f);
+    EXPECT_EQ(w.count("s:tick"), 1);
+    EXPECT_EQ(w.count("s:step2"), 1);
+}
+
+TEST_F(Sequences, StopByNameAndStopAll) {
+    p->startSequence("Forever");
+    p->startSequence("Forever");
+    p->startSequence("Steps");
+    w.frames(2);
+    EXPECT_EQ(p->counter, 6);  // two loops, three steps each (start + two frames)
+    p->stopSequence("Forever");
+    w.frames(2);
+    EXPECT_EQ(p->counter, 6);
+    EXPECT_EQ(p->runningSequences("Steps"), 1);
+    p->stopAllSequences();
+    EXPECT_EQ(p->runningSequences(), 0);
+    EXPECT_EQ(w.events("sequenceStopped").size(), 3u);
+}
+
+TEST_F(Sequences, DeactivationEndsSequencesButDisablingDoesNot) {
+    p->startSequence("Forever");
+    p->setEnabled(false);
+    w.frames(3);
+    EXPECT_EQ(p->counter, 4);
+    p->gameObject().setActive(false);
+    w.frames(3);
+    p->gameObject().setActive(true);
+    w.frames(3);
+    EXPECT_EQ(p->counter, 4);
+    EXPECT_EQ(p->runningSequences(), 0);
+}
+
+TEST_F(Sequences, ParentDeactivationEndsChildSequences) {
+    auto& parent = w.object("parent");
+    auto& child = w.object("child", &parent).addComponent<Probe>();
+    w.frames(1);
+    child.startSequence("Forever");
+    parent.setActive(false);
+    EXPECT_EQ(child.runningSequences(), 0);
+}
+
+TEST_F(Sequences, StartOnInactiveObjectDoesNothing) {
+    p->gameObject().setActive(false);
+    p->startSequence("Steps");
+    EXPECT_EQ(w.lines(), Lines{});
+}
+
+TEST_F(Sequences, DestroyedObjectDropsItsSequences) {
+    p->startSequence("Forever");
+    w.engine.destroy(p->gameObject());
+    w.frames(5);
+    SUCCEED();  // ASan would catch a resumed frame of a freed behaviour
+}
+
+TEST_F(Sequences, SequenceCanStopAndDestroyItself) {
+    struct Self : Behaviour {
+        Sequence Run() {
+            co_await nextFrame();
+            stopSequence("Run");  // ends itself at its next wait
+            engine().destroyImmediate(gameObject());
+            log("after");
+            co_await nextFrame();
+            log("never");
+        }
+        static void describe(Describe<Self>& d) { d.sequence("Run", &Self::Run); }
+    };
+    ComponentRegistry::global().add<Self>("SelfStopper");
+    auto& s = w.object("self").addComponent<Self>();
+    w.frames(1);
+    s.startSequence("Run");
+    w.frames(3);
+    EXPECT_EQ(w.count("after"), 1);
+    EXPECT_EQ(w.count("never"), 0);
+}
+
+TEST_F(Sequences, NamedTimersFireWhileInactiveAndRepeat) {
+    p->invoke("Tick", 1.0f);
+    p->gameObject().setActive(false);
+    p->setEnabled(false);
+    w.run(1.0f);
+    EXPECT_EQ(w.count("s:tick"), 1);
+    EXPECT_FALSE(p->isInvoking("Tick"));
+
+    p->invokeRepeating("Tick", 0.5f, 0.25f);
+    w.run(1.0f);  // 0.5, 0.75, 1.0
+    EXPECT_EQ(w.count("s:tick"), 4);
+    p->cancelInvoke("Tick");
+    w.run(1.0f);
+    EXPECT_EQ(w.count("s:tick"), 4);
+    EXPECT_EQ(w.events("timer").size(), 4u);
+}
+
+TEST_F(Sequences, TimersEndWithTheirBehaviour) {
+    p->invoke("Tick", 0.1f);
+    w.engine.destroy(*p);
+    w.run(1.0f);
+    EXPECT_EQ(w.count("s:tick"), 0);
+}

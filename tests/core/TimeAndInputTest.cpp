@@ -1,0 +1,94 @@
+// Game time, the fixed step, the random generator and the virtual input edges.
+#include <gtest/gtest.h>
+
+#include "core/Random.h"
+#include "tests/core/Probe.h"
+#include "tests/support/Harness.h"
+
+using namespace mx;
+using namespace mx::test;
+
+TEST(Time, FixedStepsFollowScaledTimeWithACap) {
+    struct Counter : Behaviour {
+        int steps = 0;
+        float stepDelta = 0;
+        void fixedUpdate() override {
+            ++steps;
+            stepDelta = deltaTime();
+        }
+        static void describe(Describe<Counter>&) {}
+    };
+    ComponentRegistry::global().add<Counter>("TimeCounter");
+    World w;
+    auto& c = w.object("c").addComponent<Counter>();
+    w.frames(60, 1.0f / 60);  // one second: 50 steps of 0.02 s
+    EXPECT_EQ(c.steps, 50);
+    EXPECT_FLOAT_EQ(c.stepDelta, 0.02f);
+    w.engine.setTimeScale(0.5f);
+    w.frames(60, 1.0f / 60);
+    EXPECT_EQ(c.steps, 75);
+    EXPECT_NEAR(w.engine.time(), 1.5f, 1e-4f);
+    w.engine.setTimeScale(0);
+    w.frames(60, 1.0f / 60);
+    EXPECT_EQ(c.steps, 75);
+    w.engine.setTimeScale(1);
+    w.frames(1, 10.0f);  // one very slow frame runs at most the capped number of steps
+    EXPECT_EQ(c.steps, 75 + w.engine.maxStepsPerFrame);
+    w.frames(1, 0.02f);
+    EXPECT_EQ(c.steps, 76 + w.engine.maxStepsPerFrame);  // and the backlog is dropped
+}
+
+TEST(RandomTest, SeededRunsRepeatAndStayInRange) {
+    Random a(42), b(42), c(43);
+    bool differs = false;
+    for (int i = 0; i < 1000; ++i) {
+        const int x = a.range(0, 3);
+        EXPECT_EQ(x, b.range(0, 3));
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 3);
+        const float f = a.range(-2.0f, 5.0f);
+        EXPECT_EQ(f, b.range(-2.0f, 5.0f));
+        EXPECT_GE(f, -2.0f);
+        EXPECT_LE(f, 5.0f);
+        const float v = a.value();
+        EXPECT_EQ(v, b.value());
+        EXPECT_GE(v, 0.0f);
+        EXPECT_LE(v, 1.0f);
+        differs |= c.range(0, 1000) != a.range(0, 1000);
+        b.range(0, 1000);
+    }
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(a.range(5, 5), 5);  // empty range
+    EXPECT_EQ(a.range(INT32_MIN, INT32_MAX) < INT32_MAX, true);
+}
+
+TEST(InputTest, PressesBelongToTheNextFrame) {
+    Input in;
+    in.pressButton("Fire1");
+    EXPECT_FALSE(in.buttonDown("Fire1"));
+    in.beginFrame();
+    EXPECT_TRUE(in.buttonDown("Fire1"));
+    EXPECT_TRUE(in.button("Fire1"));
+    in.beginFrame();
+    EXPECT_FALSE(in.buttonDown("Fire1"));
+    EXPECT_TRUE(in.button("Fire1"));
+    in.releaseButton("Fire1");
+    in.beginFrame();
+    EXPECT_TRUE(in.buttonUp("Fire1"));
+    EXPECT_FALSE(in.button("Fire1"));
+    // A tap (press and release before one frame) still counts as a press.
+    in.pressButton("Jump");
+    in.releaseButton("Jump");
+    in.beginFrame();
+    EXPECT_TRUE(in.buttonDown("Jump"));
+    in.setAxis("Horizontal", 3);
+    in.setStandardAxis("Vertical", -1);
+    EXPECT_EQ(in.axis("Horizontal"), 1.0f);
+    EXPECT_EQ(in.axis("Vertical"), 0.0f);  // the on-screen axis is apart from the standard one
+    EXPECT_EQ(in.standardAxis("Vertical"), -1.0f);
+    in.pressKey("escape");
+    in.beginFrame();
+    EXPECT_TRUE(in.keyDown("escape"));
+    in.beginFrame();
+    EXPECT_FALSE(in.keyDown("escape"));
+}
