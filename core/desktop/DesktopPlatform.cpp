@@ -1,0 +1,143 @@
+// Linux implementations of the device services.
+#include "core/desktop/DesktopPlatform.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <memory>
+
+extern char** environ;
+
+namespace mx {
+
+namespace {
+
+/// Language codes (ISO 639-1) and the names the game compares against.
+constexpr std::pair<const char*, const char*> kLanguages[] = {
+    {"es", "Spanish"}, {"en", "English"}, {"ca", "Catalan"},    {"fr", "French"},
+    {"de", "German"},  {"it", "Italian"}, {"pt", "Portuguese"}, {"nl", "Dutch"},
+    {"eu", "Basque"},  {"ru", "Russian"}, {"pl", "Polish"},     {"ja", "Japanese"},
+    {"zh", "Chinese"}, {"ko", "Korean"},  {"ar", "Arabic"},     {"sv", "Swedish"},
+};
+
+constexpr const char* kSchemes[] = {"http:", "https:", "mailto:", "market:"};
+
+bool startsWithNoCase(const std::string& text, const char* prefix) {
+    std::size_t i = 0;
+    for (; prefix[i] != '\0'; ++i) {
+        if (i >= text.size()) return false;
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return i < text.size();  // something must follow the scheme
+}
+
+/// posix_spawnp of argv, no shell; the child's id, or -1.
+pid_t spawnDetached(const std::vector<std::string>& argv) {
+    std::vector<std::string> copies(argv);
+    std::vector<char*> args;
+    for (std::string& a : copies) args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+    return pid;
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+DesktopPlatform::DesktopPlatform(std::string dataFolder, Launcher launcher)
+    : dataFolder_(std::move(dataFolder)), launcher_(std::move(launcher)) {}
+
+DesktopPlatform::~DesktopPlatform() { reapChildren(); }
+
+std::string DesktopPlatform::languageOfLocale(const std::string& locale) {
+    std::string code;
+    for (char c : locale) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) break;
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    for (const auto& [iso, name] : kLanguages)
+        if (code == iso) return name;
+    return "English";
+}
+
+std::string DesktopPlatform::language() const {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(var);
+        if (value && *value) return languageOfLocale(value);
+    }
+    return "English";
+}
+
+Reachability DesktopPlatform::reachabilityOf(const ifaddrs* interfaces) {
+    for (const ifaddrs* i = interfaces; i; i = i->ifa_next) {
+        if (!i->ifa_addr || !(i->ifa_flags & IFF_UP) || (i->ifa_flags & IFF_LOOPBACK)) continue;
+        const int family = i->ifa_addr->sa_family;
+        if (family == AF_INET || family == AF_INET6) return Reachability::LocalNetwork;
+    }
+    return Reachability::None;
+}
+
+Reachability DesktopPlatform::reachability() const {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return Reachability::None;
+    std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> owned(list, freeifaddrs);
+    return reachabilityOf(owned.get());
+}
+
+LocalDateTime DesktopPlatform::now() const {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return {};
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+bool DesktopPlatform::isOpenableUrl(const std::string& url) {
+    // xdg-open hands the address to other programs; keep it one plain word.
+    for (char c : url)
+        if (std::iscntrl(static_cast<unsigned char>(c)) || c == ' ') return false;
+    return std::any_of(std::begin(kSchemes), std::end(kSchemes),
+                       [&](const char* s) { return startsWithNoCase(url, s); });
+}
+
+void DesktopPlatform::openUrl(const std::string& url) {
+    if (!isOpenableUrl(url)) {
+        std::cerr << "Refused to open address \"" << url
+                  << "\": only http:, https:, mailto: and market: addresses are opened.\n";
+        return;
+    }
+    const std::vector<std::string> argv = {"xdg-open", url};
+    bool started;
+    if (launcher_) {
+        started = launcher_(argv);
+    } else {
+        reapChildren();
+        const pid_t pid = spawnDetached(argv);
+        if (pid > 0) children_.push_back(pid);
+        started = pid > 0;
+    }
+    if (!started) std::cerr << "Could not start xdg-open for \"" << url << "\".\n";
+}
+
+// Collects the exit status of finished xdg-open processes so none is left as a zombie.
+void DesktopPlatform::reapChildren() {
+    children_.erase(std::remove_if(children_.begin(), children_.end(),
+                                   [](pid_t pid) {
+                                       int status = 0;
+                                       return waitpid(pid, &status, WNOHANG) != 0;
+                                   }),
+                    children_.end());
+}
+
+}  // namespace mx

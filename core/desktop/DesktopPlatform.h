@@ -1,0 +1,59 @@
+// The desktop (Linux) device: locale language, network interfaces, local clock, xdg-open.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Platform.h"
+
+struct ifaddrs;
+
+namespace mx {
+
+/// The device services of a Linux desktop. The data folder is given by the caller (see
+/// dataFolder()); addresses open in the user's browser through xdg-open.
+class DesktopPlatform final : public Platform {
+  public:
+    /// Starts argv[0] (looked up in PATH) with the given arguments, without waiting for it;
+    /// true when it was started. Replaced in tests so that no browser opens.
+    using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
+
+    /// A platform that opens addresses with xdg-open.
+    explicit DesktopPlatform(std::string dataFolder);
+    DesktopPlatform(std::string dataFolder, Launcher launcher);
+    ~DesktopPlatform() override;
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+    /// The language of the locale in LC_ALL, LC_MESSAGES or LANG (the first one set).
+    [[nodiscard]] std::string language() const override;
+    /// LocalNetwork when a network interface other than loopback is up with an address.
+    [[nodiscard]] Reachability reachability() const override;
+    [[nodiscard]] RuntimePlatform runtime() const override { return RuntimePlatform::LinuxPlayer; }
+    [[nodiscard]] LocalDateTime now() const override;
+    [[nodiscard]] std::string persistentDataPath() const override { return dataFolder_; }
+    /// Opens an http:, https:, mailto: or market: address with `xdg-open <url>` (no shell);
+    /// any other address is refused with a message on stderr. Does not wait.
+    void openUrl(const std::string& url) override;
+
+    /// The language name for a locale such as "es_ES.UTF-8": "Spanish", "French", ...;
+    /// "English" for English, "C", "POSIX" and any language not in the table.
+    [[nodiscard]] static std::string languageOfLocale(const std::string& locale);
+    /// True for an address openUrl() passes on: an allowed scheme and no spaces or control
+    /// characters.
+    [[nodiscard]] static bool isOpenableUrl(const std::string& url);
+    /// Reachability from a getifaddrs() list.
+    [[nodiscard]] static Reachability reachabilityOf(const ifaddrs* interfaces);
+
+  private:
+    void reapChildren();
+
+    std::string dataFolder_;
+    Launcher launcher_;            ///< empty: spawn xdg-open ourselves
+    std::vector<pid_t> children_;  ///< started xdg-open processes not yet reaped
+};
+
+}  // namespace mx
