@@ -1,23 +1,102 @@
-// 2D physics world (Box2D underneath): steps bodies and collects contacts for dispatch.
+// 2D physics for behaviours: world settings, layers and their collision matrix, ray casts and
+// circle overlaps, and the fixed step that moves bodies and reports contacts. Box2D does the work
+// underneath and is never seen here; the components live in core/physics/.
 #pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/Math.h"
 
 namespace mx {
 
 class Engine;
+class Collider2D;
+class Rigidbody2D;
+namespace physics {
+class World;
+}
 
+/// The first collider a ray met. Reads false when the ray hit nothing.
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Vec2 point{0, 0};    ///< where the ray entered the collider, world units
+    Vec2 normal{0, 0};   ///< outward surface normal there
+    float distance = 0;  ///< from the ray's origin to `point`
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+/// The scene's physics world. One per engine, reached through Engine::physics().
+///
+/// Contract of the step (driven by Engine::frame, fixed 0.02 s):
+///   1. bodies and static colliders whose transform changed since the last step are moved there
+///      (only those: an untouched body is never teleported), changed outlines are refitted;
+///   2. Box2D advances the world by one step;
+///   3. dynamic and kinematic bodies write their pose back to their transforms;
+///   4. dispatchContacts() then tells behaviours what began, went on and ended (never from
+///      inside Box2D's callbacks).
+/// Queries (ray casts, overlaps) first bring moved transforms and new colliders into the world,
+/// so they see the scene as it is at the moment of the call.
 class Physics2D {
-public:
+  public:
     explicit Physics2D(Engine& engine);
+    Physics2D(const Physics2D&) = delete;
+    Physics2D& operator=(const Physics2D&) = delete;
     ~Physics2D();
-    /// One fixed step of `dt` seconds.
+
+    /// One fixed step of `dt` seconds (usually 0.02).
     void step(float dt);
-    /// Delivers the contacts that began, went on and ended in the last step.
+    /// Delivers the contacts that began, went on and ended in the last step, then those ended by
+    /// the handlers themselves (a collider disabled or deactivated by a handler reports leave in
+    /// the same dispatch).
     void dispatchContacts();
-    /// Drops every body (scene unload).
+    /// Drops every Box2D body and every contact in progress, without reporting them (scene
+    /// unload). Components still alive rejoin at the next step; pairs touching then enter anew.
     void clear();
 
-private:
+    /// World gravity in units per second squared; read at every step.
+    Vec2 gravity{0.0f, -9.81f};
+
+    /// Whether ray casts hit trigger colliders. Off by default: a ray asks about solid things
+    /// (line of sight, ground, walls), and trigger zones spread over whole areas of a level.
+    /// Circle overlaps always include triggers: they ask what is present in an area.
+    bool raysHitTriggers = false;
+
+    /// The first collider on the layers of `mask` along the ray from `origin` in `direction`
+    /// (need not be unit length) within `distance` units (INFINITY: no limit). A collider the
+    /// ray starts inside is not hit. Nothing is hit for a zero direction or distance.
+    [[nodiscard]] RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = INFINITY,
+                                       LayerMask mask = LayerMask::all());
+    /// A collider on the layers of `mask` that overlaps the circle, or nullptr. When several do,
+    /// the one created first.
+    [[nodiscard]] Collider2D* overlapCircle(Vec2 centre, float radius,
+                                            LayerMask mask = LayerMask::all());
+    /// Every collider on the layers of `mask` that overlaps the circle, in creation order.
+    [[nodiscard]] std::vector<Collider2D*> overlapCircleAll(Vec2 centre, float radius,
+                                                            LayerMask mask = LayerMask::all());
+
+    /// The collision matrix: whether colliders on layers a and b (0-31) touch at all. Every
+    /// pair collides until told otherwise. Ray casts and overlaps use masks instead.
+    void setLayerCollision(int a, int b, bool collide);
+    [[nodiscard]] bool layersCollide(int a, int b) const;
+    /// The mask of the named layers (names from Engine::layerNames; unknown names are left out).
+    [[nodiscard]] LayerMask mask(std::initializer_list<std::string_view> layerNames) const;
+
+    /// How many times a body or a static collider was moved to its transform because the
+    /// transform had changed (diagnostics: stays put while nothing moves objects by code).
+    [[nodiscard]] std::uint64_t transformMoves() const;
+
+  private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    [[nodiscard]] physics::World& world() { return *world_; }
+
     Engine& engine_;
+    std::unique_ptr<physics::World> world_;
 };
 
 }  // namespace mx

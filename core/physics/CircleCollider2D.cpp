@@ -1,0 +1,31 @@
+// The circle collider's outline and scene fields.
+#include "core/physics/CircleCollider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Registry.h"
+
+namespace mx {
+
+void CircleCollider2D::setRadius(float r) {
+    if (r == radius_) return;
+    radius_ = r;
+    outlineChanged();
+}
+
+void CircleCollider2D::shapes(const physics::ShapeFrame& f,
+                              std::vector<physics::ShapeDesc>& out) const {
+    physics::ShapeDesc circle;
+    circle.kind = physics::ShapeDesc::Kind::Circle;
+    circle.centre = f.point(offset());
+    circle.radius = std::abs(radius_) * std::max(f.scale.x, f.scale.y);
+    out.push_back(circle);
+}
+
+void CircleCollider2D::describe(Describe<CircleCollider2D>& d) {
+    describeCommon(d);
+    d.property("radius", &CircleCollider2D::radius, &CircleCollider2D::setRadius);
+}
+
+}  // namespace mx

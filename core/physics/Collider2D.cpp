@@ -1,0 +1,102 @@
+// The collider base: settings shared by every outline and its joining and leaving the world.
+#include "core/physics/Collider2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/Physics2D.h"
+#include "core/Transform.h"
+#include "core/physics/Rigidbody2D.h"
+#include "core/physics/World.h"
+
+namespace mx {
+
+namespace physics {
+bool ShapeDesc::near(const ShapeDesc& o) const {
+    constexpr float eps = 1e-3f;
+    auto close = [](Vec2 a, Vec2 b) {
+        return std::abs(a.x - b.x) <= eps && std::abs(a.y - b.y) <= eps;
+    };
+    if (kind != o.kind || densityScale != o.densityScale || !close(centre, o.centre)) return false;
+    if (kind == Kind::Circle) return std::abs(radius - o.radius) <= eps;
+    // A box looks the same after a half turn.
+    return close(halfExtents, o.halfExtents) &&
+           std::abs(std::remainder(angle - o.angle, 3.14159265359f)) <= eps;
+}
+}  // namespace physics
+
+void Collider2D::setTrigger(bool on) {
+    if (trigger_ == on) return;
+    trigger_ = on;
+    rebuild();
+}
+
+void Collider2D::setOffset(Vec2 o) {
+    if (o == offset_) return;
+    offset_ = o;
+    outlineChanged();
+}
+
+void Collider2D::setDensity(float d) {
+    density_ = std::max(0.0f, d);
+    if (!fixtures_.empty()) engine().physics().world().refreshMaterial(*this);
+}
+
+void Collider2D::setFriction(float f) {
+    friction_ = std::max(0.0f, f);
+    if (!fixtures_.empty()) engine().physics().world().refreshMaterial(*this);
+}
+
+void Collider2D::setBounciness(float b) {
+    bounciness_ = std::max(0.0f, b);
+    if (!fixtures_.empty()) engine().physics().world().refreshMaterial(*this);
+}
+
+void Collider2D::outlineChanged() {
+    outlineDirty_ = true;
+    if (!fixtures_.empty()) engine().physics().world().reshape(*this);
+}
+
+void Collider2D::rebuild() {
+    if (fixtures_.empty()) return;
+    physics::World& w = engine().physics().world();
+    w.teardown(*this);
+    w.build(*this);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    for (const Transform* t = &transform(); t; t = t->parent())
+        if (auto* rb = t->gameObject().getComponent<Rigidbody2D>()) return rb;
+    return nullptr;
+}
+
+bool Collider2D::isTouching(const Collider2D& other) const {
+    if (fixtures_.empty()) return false;
+    return engine().physics().world().touching(*this, other);
+}
+
+bool Collider2D::isSimulated() const { return !fixtures_.empty() && host_->IsEnabled(); }
+
+void Collider2D::onActiveChanged(bool on) {
+    simulated_ = on;
+    physics::World& w = engine().physics().world();
+    if (on) {
+        w.add(*this);
+        w.build(*this);
+    } else {
+        w.teardown(*this);
+    }
+}
+
+void Collider2D::onRemoved() {
+    physics::World& w = engine().physics().world();
+    simulated_ = false;
+    w.teardown(*this);
+    w.remove(*this);
+}
+
+}  // namespace mx

@@ -1,0 +1,123 @@
+// Base of the 2D colliders (box, circle, capsule): the outline's common settings and its place
+// in the physics world. `gameObject().getComponent<Collider2D>()` finds an object's collider
+// whatever its shape.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Handle.h"
+#include "core/Math.h"
+#include "core/physics/Shapes.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace mx {
+
+template <class T>
+class Describe;
+class Rigidbody2D;
+namespace physics {
+class World;
+}
+
+/// An outline that touches other colliders. It is carried by the nearest Rigidbody2D on its
+/// object or an ancestor; without one it is a static collider that still follows its transform
+/// when code moves it, and still meets bodies and raises trigger contacts with them.
+///
+/// A trigger collider reports contacts (onTrigger*) but pushes nothing; a solid one collides
+/// (onCollision*). A pair touches only when at least one side is a dynamic body, or when one
+/// side is a trigger and a kinematic body is involved. The layer of the collider's object,
+/// with the collision matrix of Physics2D, decides whether a pair touches at all.
+///
+/// Disabling the component, or deactivating its object, takes it out of the world at once: its
+/// pairs end (partners that were told Enter are told Exit at the next dispatch, or in the
+/// current one when a contact handler did it) and it gets no further contact calls. Enabling it
+/// again puts it back at once; its contacts begin again at the next physics step. Destroying it
+/// removes it at once, and its partners are not told (it can no longer be named).
+class Collider2D : public Component {
+  public:
+    [[nodiscard]] bool isTrigger() const { return trigger_; }
+    void setTrigger(bool on);
+    /// Centre of the outline relative to the object's origin, in the object's local units.
+    [[nodiscard]] Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 o);
+    /// Mass per unit area for the body's automatic mass (1 by default; triggers weigh nothing).
+    [[nodiscard]] float density() const { return density_; }
+    void setDensity(float d);
+    /// Surface friction (0.4) and bounciness (0, no bounce) against solid colliders.
+    [[nodiscard]] float friction() const { return friction_; }
+    void setFriction(float f);
+    [[nodiscard]] float bounciness() const { return bounciness_; }
+    void setBounciness(float b);
+
+    /// The body that carries this collider: the nearest Rigidbody2D on its object or an
+    /// ancestor, or nullptr for a static collider.
+    [[nodiscard]] Rigidbody2D* attachedRigidbody() const;
+    /// Whether this collider and `other` touch as of the last physics step.
+    [[nodiscard]] bool isTouching(const Collider2D& other) const;
+    /// Whether the collider is in the physics world right now (active, enabled, and its
+    /// rigid body, if any, too).
+    [[nodiscard]] bool isSimulated() const;
+
+  protected:
+    void onActiveChanged(bool activeAndEnabled) override;
+    void onRemoved() override;
+    /// A destroyed hit area must stop touching things at once, not at the end of the frame.
+    [[nodiscard]] bool removesAtOnce() const override { return true; }
+
+    /// The collider's primitives placed with `frame` (its object's axes in the body frame).
+    virtual void shapes(const physics::ShapeFrame& frame,
+                        std::vector<physics::ShapeDesc>& out) const = 0;
+    /// Subclasses call this when their outline changed; the fixtures follow at once.
+    void outlineChanged();
+
+    /// Registers the fields every collider shares; subclasses call it from their describe.
+    template <class T>
+    static void describeCommon(Describe<T>& d);
+
+  private:
+    friend class physics::World;
+    void rebuild();  // settings that Box2D fixes at creation changed
+
+    bool trigger_ = false;
+    Vec2 offset_{0, 0};
+    float density_ = 1;
+    float friction_ = 0.4f;
+    float bounciness_ = 0;
+
+    // Physics world state (see physics::World).
+    bool simulated_ = false;   // active and enabled, as last told by the engine
+    bool registered_ = false;  // listed in the world
+    bool outlineDirty_ = true;
+    std::vector<b2Fixture*> fixtures_;  // non-owning: the carrying Box2D body owns them
+    b2Body* host_ = nullptr;            // non-owning: the body carrying fixtures_
+    b2Body* ownBody_ = nullptr;         // static body made for a collider with no rigid body;
+                                        // owned by the Box2D world, destroyed with fixtures_
+    Handle<Rigidbody2D> carrier_;       // the rigid body found when the fixtures were made
+    std::vector<physics::ShapeDesc> placed_;
+    int layer_ = 0;
+    std::uint64_t epoch_ = 0;        // world's rigid-body epoch when the carrier was looked up
+    std::size_t chainKey_ = 0;       // hash of the ancestors then (a re-parent changes it)
+    std::uint64_t version_ = ~0ull;  // transform version when the outline was last placed
+    Vec2 ownPosition_{0, 0};         // pose given to ownBody_
+    float ownAngle_ = 0;
+};
+
+}  // namespace mx
+
+namespace mx {
+
+template <class T>
+void Collider2D::describeCommon(Describe<T>& d) {
+    d.template property<bool>("isTrigger", &T::isTrigger, &T::setTrigger)
+        .template property<Vec2>("offset", &T::offset, &T::setOffset)
+        .template property<float>("density", &T::density, &T::setDensity)
+        .template property<float>("friction", &T::friction, &T::setFriction)
+        .template property<float>("bounciness", &T::bounciness, &T::setBounciness);
+}
+
+}  // namespace mx

@@ -1,0 +1,208 @@
+// The 2D rigid body component on a Box2D body.
+#include "core/physics/Rigidbody2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/Physics2D.h"
+#include "core/physics/EnumTraits.h"
+#include "core/physics/World.h"
+
+namespace mx {
+
+namespace physics {
+template <>
+struct EnumNames<BodyType> {
+    static constexpr std::array<const char*, 3> names{"Dynamic", "Kinematic", "Static"};
+};
+}  // namespace physics
+
+template <>
+struct FieldTraits<BodyType> : physics::NamedEnumTraits<BodyType> {};
+
+namespace {
+constexpr float kDegrees = 57.2957795131f;
+
+b2BodyType toB2(BodyType t) {
+    switch (t) {
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+}  // namespace
+
+b2Body* Rigidbody2D::ensureBody() {
+    if (body_) return body_;
+    if (gameObject().isTemplate() || isDestroyed()) return nullptr;
+    physics::World& w = engine().physics().world();
+    w.add(*this);
+    const physics::Pose2 pose = physics::poseOf(transform());
+    b2BodyDef def;
+    def.type = toB2(type_);
+    def.position.Set(pose.position.x, pose.position.y);
+    def.angle = pose.angle;
+    def.linearVelocity.Set(velocity_.x, velocity_.y);
+    def.angularVelocity = freezeRotation_ ? 0.0f : angularVelocity_;
+    def.linearDamping = drag_;
+    def.angularDamping = angularDrag_;
+    def.fixedRotation = freezeRotation_;
+    def.gravityScale = gravityScale_;
+    def.allowSleep = false;
+    def.enabled = simulated_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    body_ = w.box2d().CreateBody(&def);
+    syncedPosition_ = bodyPosition_ = pose.position;
+    syncedAngle_ = bodyAngle_ = pose.angle;
+    syncedVersion_ = transform().version();
+    w.carriersChanged();
+    return body_;
+}
+
+void Rigidbody2D::onActiveChanged(bool on) {
+    simulated_ = on;
+    physics::World& w = engine().physics().world();
+    if (on) {
+        if (b2Body* b = ensureBody()) b->SetEnabled(true);
+    } else if (body_) {
+        w.forgetBody(body_);
+        body_->SetEnabled(false);  // Box2D ends its contacts; the velocity is kept
+    }
+    w.carriersChanged();
+}
+
+void Rigidbody2D::onRemoved() {
+    physics::World& w = engine().physics().world();
+    w.release(*this);
+    w.remove(*this);
+    simulated_ = false;
+    w.carriersChanged();
+}
+
+void Rigidbody2D::applyMass() {
+    if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    body_->ResetMassData();
+    if (mass_ <= 0) return;
+    b2MassData md;
+    body_->GetMassData(&md);
+    // Box2D gives the inertia about the body origin; scale the part about the centre of mass.
+    const float offset = b2Dot(md.center, md.center);
+    const float central = md.I - md.mass * offset;
+    const float scaled = md.mass > 0 ? central * (mass_ / md.mass) : 0.0f;
+    md.mass = mass_;
+    md.I = scaled + mass_ * offset;
+    body_->SetMassData(&md);
+}
+
+Vec2 Rigidbody2D::velocity() const {
+    if (!body_) return velocity_;
+    const b2Vec2& v = body_->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void Rigidbody2D::setVelocity(Vec2 v) {
+    velocity_ = v;
+    if (body_) body_->SetLinearVelocity({v.x, v.y});
+}
+
+float Rigidbody2D::angularVelocity() const {
+    return (body_ ? body_->GetAngularVelocity() : angularVelocity_) * kDegrees;
+}
+
+void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+    angularVelocity_ = degreesPerSecond / kDegrees;
+    // Box2D would still turn a body with fixed rotation that has an angular velocity.
+    if (body_) body_->SetAngularVelocity(freezeRotation_ ? 0.0f : angularVelocity_);
+}
+
+void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
+    if (type_ != BodyType::Dynamic) return;
+    b2Body* b = ensureBody();
+    if (!b) return;
+    if (mode == ForceMode2D::Impulse)
+        b->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+    else
+        b->ApplyForceToCenter({force.x, force.y}, true);
+}
+
+void Rigidbody2D::setGravityScale(float s) {
+    gravityScale_ = s;
+    if (body_) body_->SetGravityScale(s);
+}
+
+float Rigidbody2D::mass() const {
+    if (mass_ > 0) return mass_;
+    if (!body_) return 0;
+    if (body_->GetType() == b2_dynamicBody) return body_->GetMass();
+    // Kinematic and static bodies have no mass in Box2D; report what the colliders weigh.
+    float m = 0;
+    for (const b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData md;
+        f->GetMassData(&md);
+        m += md.mass;
+    }
+    return m;
+}
+
+void Rigidbody2D::setMass(float m) {
+    mass_ = m > 0 && std::isfinite(m) ? m : 0.0f;
+    applyMass();
+}
+
+void Rigidbody2D::setBodyType(BodyType t) {
+    if (t == type_) return;
+    type_ = t;
+    if (!body_) return;
+    engine().physics().world().forgetBody(body_);
+    body_->SetType(toB2(t));  // Box2D ends the body's contacts; they begin again as they are found
+    applyMass();
+}
+
+void Rigidbody2D::setFreezeRotation(bool on) {
+    freezeRotation_ = on;
+    if (!body_) return;
+    body_->SetFixedRotation(on);  // also stops any turning
+    applyMass();
+}
+
+void Rigidbody2D::setDrag(float d) {
+    drag_ = std::max(0.0f, d);
+    if (body_) body_->SetLinearDamping(drag_);
+}
+
+void Rigidbody2D::setAngularDrag(float d) {
+    angularDrag_ = std::max(0.0f, d);
+    if (body_) body_->SetAngularDamping(angularDrag_);
+}
+
+Vec2 Rigidbody2D::position() const {
+    if (body_) return {body_->GetPosition().x, body_->GetPosition().y};
+    const Vec3 p = transform().position();
+    return {p.x, p.y};
+}
+
+float Rigidbody2D::rotation() const {
+    return (body_ ? body_->GetAngle() : physics::poseOf(transform()).angle) * kDegrees;
+}
+
+void Rigidbody2D::movePosition(Vec2 target) { moveTarget_ = target; }
+
+void Rigidbody2D::describe(Describe<Rigidbody2D>& d) {
+    d.property("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::setBodyType)
+        .property("mass", &Rigidbody2D::massSetting, &Rigidbody2D::setMass)
+        .property("gravityScale", &Rigidbody2D::gravityScale, &Rigidbody2D::setGravityScale)
+        .property("drag", &Rigidbody2D::drag, &Rigidbody2D::setDrag)
+        .property("angularDrag", &Rigidbody2D::angularDrag, &Rigidbody2D::setAngularDrag)
+        .property("freezeRotation", &Rigidbody2D::freezeRotation, &Rigidbody2D::setFreezeRotation)
+        .property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::setVelocity);
+}
+
+}  // namespace mx

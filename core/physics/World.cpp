@@ -1,0 +1,730 @@
+// The 2D physics world on Box2D 2.4: transform sync both ways, collider fixtures, contact pairs
+// and their dispatch to behaviours, trigger overlaps of kinematic bodies, ray casts and circle
+// overlaps.
+#include "core/physics/World.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <functional>
+
+#include "core/Behaviour.h"
+#include "core/GameObject.h"
+#include "core/Physics2D.h"
+#include "core/Transform.h"
+#include "core/physics/Collider2D.h"
+#include "core/physics/Rigidbody2D.h"
+
+namespace mx::physics {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Handlers may end contacts while contacts are being delivered; their leaves are delivered in
+// further rounds of the same dispatch, up to this many.
+constexpr int kDispatchRounds = 8;
+
+b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
+
+Vec2 rotated(Vec2 v, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+Collider2D* colliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+/// The collider object's axes seen from the body frame `host`.
+ShapeFrame frameOf(const Transform& t, const Pose2& host) {
+    const Vec3 p = t.position();
+    const Quat q = t.rotation();
+    const Vec3 s = t.lossyScale();
+    const Vec3 ex3 = q * Vec3(s.x, 0, 0);
+    const Vec3 ey3 = q * Vec3(0, s.y, 0);
+    ShapeFrame f;
+    f.origin = rotated(Vec2(p.x, p.y) - host.position, -host.angle);
+    const Vec2 ex = rotated({ex3.x, ex3.y}, -host.angle);
+    const Vec2 ey = rotated({ey3.x, ey3.y}, -host.angle);
+    const float lx = glm::length(ex), ly = glm::length(ey);
+    f.axisX = lx > 1e-9f ? ex / lx : Vec2(1, 0);
+    f.axisY = ly > 1e-9f ? ey / ly : Vec2(-f.axisX.y, f.axisX.x);
+    f.scale = {lx, ly};
+    return f;
+}
+
+/// Identity of the ancestors of `t`: changes when it or an ancestor is re-parented.
+std::size_t chainKeyOf(const Transform& t) {
+    std::size_t h = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        h = (h * 1000003u) ^ std::hash<const void*>{}(p);
+    return h;
+}
+
+void fillShape(const ShapeDesc& s, b2PolygonShape& box, b2CircleShape& circle) {
+    if (s.kind == ShapeDesc::Kind::Box) {
+        box.SetAsBox(std::max(s.halfExtents.x, kMinExtent), std::max(s.halfExtents.y, kMinExtent),
+                     toB2(s.centre), s.angle);
+    } else {
+        circle.m_p = toB2(s.centre);
+        circle.m_radius = std::max(s.radius, kMinExtent);
+    }
+}
+
+bool live(const Collider2D& c) { return !c.isDestroyed() && c.isActiveAndEnabled(); }
+
+}  // namespace
+
+Pose2 poseOf(const Transform& t) {
+    const Vec3 p = t.position();
+    const Quat q = t.rotation();
+    const Vec3 r = q * Vec3(1, 0, 0);
+    float angle = 0;
+    if (r.x * r.x + r.y * r.y > 1e-12f) {
+        angle = std::atan2(r.y, r.x);
+    } else {  // right axis along the view: take the up axis instead
+        const Vec3 u = q * Vec3(0, 1, 0);
+        angle = std::atan2(u.y, u.x) - 1.57079632679f;
+    }
+    return {{p.x, p.y}, angle};
+}
+
+/// Box2D's callbacks. They only record; no game code runs inside a Box2D step.
+struct World::Callbacks final : b2ContactListener, b2ContactFilter {
+    explicit Callbacks(World& w) : world(w) {}
+    void BeginContact(b2Contact* c) override {
+        world.began(*colliderOf(c->GetFixtureA()), *colliderOf(c->GetFixtureB()));
+    }
+    void EndContact(b2Contact* c) override {
+        world.ended(*colliderOf(c->GetFixtureA()), *colliderOf(c->GetFixtureB()));
+    }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return world.layersCollide(layerOf(a), layerOf(b));
+    }
+    World& world;
+};
+
+// ---------------------------------------------------------------- world
+
+World::World(Physics2D& physics)
+    : physics_(physics), callbacks_(std::make_unique<Callbacks>(*this)) {
+    std::fill(std::begin(matrix_), std::end(matrix_), 0xffffffffu);
+    makeWorld();
+}
+
+World::~World() {
+    // Every component has been removed by now (the engine removes its objects first); drop any
+    // view that would outlive the Box2D world all the same.
+    for (Collider2D* c : colliders_) {
+        c->fixtures_.clear();
+        c->host_ = c->ownBody_ = nullptr;
+        c->registered_ = false;
+    }
+    for (Rigidbody2D* b : bodies_) {
+        b->body_ = nullptr;
+        b->registered_ = false;
+    }
+    world_.reset();
+}
+
+void World::makeWorld() {
+    world_ = std::make_unique<b2World>(toB2(physics_.gravity));
+    world_->SetContactListener(callbacks_.get());
+    world_->SetContactFilter(callbacks_.get());
+    // Bodies never sleep: a sleeping body next to a static collider moved by its transform
+    // would miss the contact.
+    world_->SetAllowSleeping(false);
+}
+
+void World::add(Rigidbody2D& body) {
+    if (body.registered_) return;
+    bodies_.push_back(&body);
+    body.registered_ = true;
+}
+
+void World::remove(Rigidbody2D& body) {
+    if (!body.registered_) return;
+    bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &body));
+    body.registered_ = false;
+}
+
+void World::add(Collider2D& collider) {
+    if (collider.registered_) return;
+    colliders_.push_back(&collider);
+    collider.registered_ = true;
+}
+
+void World::remove(Collider2D& collider) {
+    if (!collider.registered_) return;
+    colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &collider));
+    collider.registered_ = false;
+}
+
+int World::layerOf(b2Fixture* fixture) { return colliderOf(fixture)->layer_; }
+
+bool World::layersCollide(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (matrix_[a] >> b) & 1u;
+}
+
+void World::setLayerCollision(int a, int b, bool collide) {
+    assert(a >= 0 && a < 32 && b >= 0 && b < 32 && "setLayerCollision: layers are 0 to 31");
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    if (collide) {
+        matrix_[a] |= 1u << b;
+        matrix_[b] |= 1u << a;
+    } else {
+        matrix_[a] &= ~(1u << b);
+        matrix_[b] &= ~(1u << a);
+    }
+    // Existing contacts are filtered again at the next step; new pairs are looked for.
+    for (Collider2D* c : colliders_)
+        for (b2Fixture* f : c->fixtures_) f->Refilter();
+    if (b2Body* any = world_->GetBodyList()) lookForNewPairs(*any);
+}
+
+void World::lookForNewPairs(b2Body& body) {
+    // Refilter only marks proxies; Box2D pairs them at the next step only when something asked
+    // for new contacts, which putting a body at its own pose does.
+    body.SetTransform(body.GetPosition(), body.GetAngle());
+}
+
+// ---------------------------------------------------------------- colliders in Box2D
+
+void World::build(Collider2D& c) {
+    if (!c.simulated_ || !c.fixtures_.empty()) return;
+    Rigidbody2D* carrier = c.attachedRigidbody();
+    const Transform& t = c.transform();
+    b2Body* host = carrier ? carrier->ensureBody() : nullptr;
+    const Transform& hostTransform = carrier ? carrier->transform() : t;
+    const Pose2 hostPose = poseOf(hostTransform);
+    if (!host) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = toB2(hostPose.position);
+        def.angle = hostPose.angle;
+        c.ownBody_ = world_->CreateBody(&def);
+        c.ownPosition_ = hostPose.position;
+        c.ownAngle_ = hostPose.angle;
+        host = c.ownBody_;
+        carrier = nullptr;
+    }
+    c.host_ = host;
+    c.carrier_ = carrier ? carrier->handle<Rigidbody2D>() : Handle<Rigidbody2D>();
+    c.epoch_ = epoch_;
+    c.chainKey_ = chainKeyOf(t);
+    c.layer_ = c.gameObject().layer();
+    c.version_ = t.version();
+
+    std::vector<ShapeDesc> shapes;
+    c.shapes(frameOf(t, hostPose), shapes);
+    for (const ShapeDesc& s : shapes) {
+        b2PolygonShape box;
+        b2CircleShape circle;
+        fillShape(s, box, circle);
+        b2FixtureDef def;
+        def.shape = s.kind == ShapeDesc::Kind::Box ? static_cast<const b2Shape*>(&box) : &circle;
+        def.density = c.trigger_ ? 0.0f : c.density_ * s.densityScale;
+        def.friction = c.friction_;
+        def.restitution = c.bounciness_;
+        def.isSensor = c.trigger_;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+        c.fixtures_.push_back(host->CreateFixture(&def));
+    }
+    c.placed_ = std::move(shapes);
+    c.outlineDirty_ = false;
+    if (carrier) carrier->applyMass();
+}
+
+void World::teardown(Collider2D& c) {
+    if (!c.fixtures_.empty()) {
+        for (b2Fixture* f : c.fixtures_) {
+            for (auto it = kinematic_.begin(); it != kinematic_.end();) {
+                if (it->first == f || it->second == f) {
+                    endKinematic(*it);
+                    it = kinematic_.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            if (!c.ownBody_) c.host_->DestroyFixture(f);  // Box2D ends its contacts here
+        }
+        if (c.ownBody_) world_->DestroyBody(c.ownBody_);
+    }
+    c.fixtures_.clear();
+    c.placed_.clear();
+    c.host_ = nullptr;
+    c.ownBody_ = nullptr;
+    c.outlineDirty_ = true;
+    if (Rigidbody2D* carrier = c.carrier_.get()) carrier->applyMass();
+    c.carrier_.reset();
+}
+
+bool World::placeShapes(Collider2D& c) {
+    Rigidbody2D* carrier = c.carrier_.get();
+    const Transform& t = c.transform();
+    const Pose2 hostPose =
+        carrier ? poseOf(carrier->transform()) : Pose2{c.ownPosition_, c.ownAngle_};
+    std::vector<ShapeDesc> shapes;
+    c.shapes(frameOf(t, hostPose), shapes);
+    c.outlineDirty_ = false;
+    if (shapes.size() != c.placed_.size()) return false;
+    bool same = true;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (shapes[i].kind != c.placed_[i].kind ||
+            shapes[i].densityScale != c.placed_[i].densityScale)
+            return false;
+        same = same && shapes[i].near(c.placed_[i]);
+    }
+    if (same) return true;
+    // Same primitives, new places: edit the shapes in place so that contacts carry on.
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        b2Shape* shape = c.fixtures_[i]->GetShape();
+        b2PolygonShape box;
+        b2CircleShape circle;
+        fillShape(shapes[i], box, circle);
+        if (shapes[i].kind == ShapeDesc::Kind::Box)
+            *static_cast<b2PolygonShape*>(shape) = box;
+        else
+            *static_cast<b2CircleShape*>(shape) = circle;
+    }
+    c.placed_ = std::move(shapes);
+    // Same pose again: Box2D refreshes the fixtures' bounds in its broad phase.
+    c.host_->SetTransform(c.host_->GetPosition(), c.host_->GetAngle());
+    if (carrier) carrier->applyMass();
+    return true;
+}
+
+void World::reshape(Collider2D& c) {
+    if (c.fixtures_.empty()) return;
+    if (!placeShapes(c)) {
+        teardown(c);
+        build(c);
+    }
+}
+
+void World::refreshMaterial(Collider2D& c) {
+    for (size_t i = 0; i < c.fixtures_.size(); ++i) {
+        b2Fixture* f = c.fixtures_[i];
+        f->SetDensity(c.trigger_ ? 0.0f : c.density_ * c.placed_[i].densityScale);
+        f->SetFriction(c.friction_);
+        f->SetRestitution(c.bounciness_);
+    }
+    if (Rigidbody2D* carrier = c.carrier_.get()) carrier->applyMass();
+}
+
+void World::release(Rigidbody2D& body) {
+    if (!body.body_) return;
+    for (Collider2D* c : colliders_)
+        if (c->host_ == body.body_) teardown(*c);
+    forgetBody(body.body_);
+    b2Body* dying = body.body_;
+    body.body_ = nullptr;
+    world_->DestroyBody(dying);
+    carriersChanged();
+}
+
+void World::forgetBody(b2Body* body) {
+    for (auto it = kinematic_.begin(); it != kinematic_.end();) {
+        if (it->first->GetBody() == body || it->second->GetBody() == body) {
+            endKinematic(*it);
+            it = kinematic_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- sync
+
+void World::sync(float dt) {
+    if (fromB2(world_->GetGravity()) != physics_.gravity)
+        world_->SetGravity(toB2(physics_.gravity));
+    // Bodies first: colliders place their outlines relative to where their carriers now are.
+    for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i], dt);
+    for (size_t i = 0; i < colliders_.size(); ++i) syncCollider(*colliders_[i]);
+}
+
+void World::syncBody(Rigidbody2D& rb, float dt) {
+    if (!rb.simulated_) return;
+    b2Body* b = rb.ensureBody();
+    if (!b) return;
+    const Transform& t = rb.transform();
+    // A root object whose own values did not change has not moved; anything else is compared
+    // with the pose last written or read.
+    if (t.parent() || t.version() != rb.syncedVersion_) {
+        rb.syncedVersion_ = t.version();
+        const Pose2 now = poseOf(t);
+        if (now.position != rb.syncedPosition_ || now.angle != rb.syncedAngle_) {
+            b->SetTransform(toB2(now.position), now.angle);
+            b->SetAwake(true);
+            rb.syncedPosition_ = rb.bodyPosition_ = now.position;
+            rb.syncedAngle_ = rb.bodyAngle_ = now.angle;
+            ++transformMoves;
+        }
+    }
+    if (dt > 0 && rb.moveTarget_ && b->GetType() != b2_staticBody) {
+        rb.velocityBeforeMove_ = fromB2(b->GetLinearVelocity());
+        b->SetLinearVelocity(toB2((*rb.moveTarget_ - fromB2(b->GetPosition())) / dt));
+    }
+}
+
+void World::syncCollider(Collider2D& c) {
+    if (!c.simulated_) return;
+    if (c.fixtures_.empty()) {
+        build(c);
+        return;
+    }
+    const Transform& t = c.transform();
+    if (c.epoch_ != epoch_ || c.chainKey_ != chainKeyOf(t)) {
+        c.epoch_ = epoch_;
+        c.chainKey_ = chainKeyOf(t);
+        if (c.attachedRigidbody() != c.carrier_.get()) {
+            teardown(c);
+            build(c);
+            return;
+        }
+    }
+    const bool rootOnOwnBody = c.ownBody_ && !t.parent();
+    const bool unchanged = rootOnOwnBody && t.version() == c.version_ && !c.outlineDirty_;
+    if (!unchanged) {
+        if (c.ownBody_) {
+            const Pose2 now = poseOf(t);
+            if (now.position != c.ownPosition_ || now.angle != c.ownAngle_) {
+                c.ownBody_->SetTransform(toB2(now.position), now.angle);
+                c.ownPosition_ = now.position;
+                c.ownAngle_ = now.angle;
+                ++transformMoves;
+            }
+        }
+        c.version_ = t.version();
+        if (!placeShapes(c)) {
+            teardown(c);
+            build(c);
+            return;
+        }
+    }
+    const int layer = c.gameObject().layer();
+    if (layer != c.layer_) {
+        c.layer_ = layer;
+        for (b2Fixture* f : c.fixtures_) f->Refilter();
+        lookForNewPairs(*c.host_);
+    }
+}
+
+void World::writeBack(Rigidbody2D& rb) {
+    b2Body* b = rb.body_;
+    if (!b || !rb.simulated_) return;
+    if (rb.moveTarget_) {
+        b->SetLinearVelocity(toB2(rb.velocityBeforeMove_));
+        rb.moveTarget_.reset();
+    }
+    if (b->GetType() == b2_staticBody) return;
+    const Vec2 p = fromB2(b->GetPosition());
+    const float a = b->GetAngle();
+    if (p == rb.bodyPosition_ && a == rb.bodyAngle_) return;
+    Transform& t = rb.transform();
+    if (p != rb.bodyPosition_) {
+        const float z = t.position().z;
+        t.setPosition({p.x, p.y, z});
+    }
+    // Turning about the world's z axis keeps a mirrored object mirrored.
+    if (a != rb.bodyAngle_)
+        t.setRotation(glm::angleAxis(a - rb.bodyAngle_, Vec3(0, 0, 1)) * t.rotation());
+    rb.bodyPosition_ = p;
+    rb.bodyAngle_ = a;
+    const Pose2 now = poseOf(t);
+    rb.syncedPosition_ = now.position;
+    rb.syncedAngle_ = now.angle;
+    rb.syncedVersion_ = t.version();
+}
+
+// ---------------------------------------------------------------- step
+
+void World::step(float dt) {
+    sync(dt);
+    kinematicOverlaps();
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    for (size_t i = 0; i < bodies_.size(); ++i) writeBack(*bodies_[i]);
+}
+
+void World::kinematicOverlaps() {
+    // Box2D makes contacts only where a dynamic body takes part. A kinematic body's triggers
+    // (or solid colliders meeting a trigger) still have to report: test those overlaps here,
+    // with Box2D's own broad phase and overlap test.
+    struct Query final : b2QueryCallback {
+        World* world = nullptr;
+        b2Fixture* fixture = nullptr;
+        std::set<FixturePair>* found = nullptr;
+        bool ReportFixture(b2Fixture* other) override {
+            b2Body* ob = other->GetBody();
+            b2Body* fb = fixture->GetBody();
+            if (ob == fb || ob->GetType() == b2_dynamicBody) return true;  // Box2D's own
+            if (!fixture->IsSensor() && !other->IsSensor()) return true;
+            if (!world->layersCollide(layerOf(fixture), layerOf(other))) return true;
+            if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fb->GetTransform(),
+                               ob->GetTransform()))
+                return true;
+            found->insert(std::less<b2Fixture*>{}(fixture, other) ? FixturePair{fixture, other}
+                                                                  : FixturePair{other, fixture});
+            return true;
+        }
+    };
+    std::set<FixturePair> now;
+    Query q;
+    q.world = this;
+    q.found = &now;
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (!b || !b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            q.fixture = f;
+            world_->QueryAABB(&q, f->GetAABB(0));
+        }
+    }
+    for (const FixturePair& p : now)
+        if (!kinematic_.count(p)) began(*colliderOf(p.first), *colliderOf(p.second));
+    for (const FixturePair& p : kinematic_)
+        if (!now.count(p)) endKinematic(p);
+    kinematic_ = std::move(now);
+}
+
+void World::endKinematic(const FixturePair& pair) {
+    ended(*colliderOf(pair.first), *colliderOf(pair.second));
+}
+
+// ---------------------------------------------------------------- contacts
+
+World::PairKey World::keyOf(const Collider2D& a, const Collider2D& b) {
+    return a.id() < b.id() ? PairKey{a.id(), b.id()} : PairKey{b.id(), a.id()};
+}
+
+void World::began(Collider2D& a, Collider2D& b) {
+    Pair& p = pairs_[keyOf(a, b)];
+    if (p.touching++ > 0) return;
+    const bool aFirst = a.id() < b.id();
+    p.first = (aFirst ? a : b).handle<Collider2D>();
+    p.second = (aFirst ? b : a).handle<Collider2D>();
+    p.entered = true;
+    p.trigger = a.isTrigger() || b.isTrigger();
+}
+
+void World::ended(Collider2D& a, Collider2D& b) {
+    auto it = pairs_.find(keyOf(a, b));
+    if (it == pairs_.end() || it->second.touching == 0) return;
+    if (--it->second.touching == 0) it->second.left = true;
+}
+
+bool World::touching(const Collider2D& a, const Collider2D& b) const {
+    auto it = pairs_.find(keyOf(a, b));
+    return it != pairs_.end() && it->second.touching > 0;
+}
+
+void World::dispatch() {
+    if (dispatching_) return;
+    dispatching_ = true;
+    for (int round = 0; round < kDispatchRounds; ++round) {
+        // What happened since the last look, then the calls; handlers may end more pairs,
+        // which the next round reports.
+        std::vector<std::pair<PairKey, Phase>> events;
+        for (auto& [key, p] : pairs_) {
+            if (p.was && p.left) events.emplace_back(key, Phase::Exit);
+            if (p.entered) {
+                events.emplace_back(key, Phase::Enter);
+                if (p.touching == 0) events.emplace_back(key, Phase::Exit);  // began and ended
+            } else if (round == 0 && p.was && !p.left && p.touching > 0) {
+                events.emplace_back(key, Phase::Stay);
+            }
+            p.was = p.touching > 0;
+            p.entered = p.left = false;
+        }
+        if (events.empty()) break;
+        for (const auto& [key, phase] : events) deliver(key, phase);
+    }
+    for (auto it = pairs_.begin(); it != pairs_.end();)
+        it = it->second.touching == 0 && !it->second.entered ? pairs_.erase(it) : std::next(it);
+    dispatching_ = false;
+}
+
+void World::deliver(const PairKey& key, Phase phase) {
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) return;
+    Pair& p = it->second;
+    std::shared_ptr<Collider2D> a = p.first.weak().lock();
+    std::shared_ptr<Collider2D> b = p.second.weak().lock();
+    if (!a || !b) {
+        p.toldFirst = p.toldSecond = false;  // a destroyed collider cannot be named
+        return;
+    }
+    // Held for the calls: a handler may destroy either collider or its object at once.
+    const KeepAlive keepA(*a), keepB(*b);
+    const bool trigger = p.trigger;
+    switch (phase) {
+        case Phase::Enter:
+            p.toldFirst = tell(*a, *b, phase, trigger);
+            p.toldSecond = tell(*b, *a, phase, trigger);
+            break;
+        case Phase::Stay:
+            if (p.toldFirst) tell(*a, *b, phase, trigger);
+            if (p.toldSecond) tell(*b, *a, phase, trigger);
+            break;
+        case Phase::Exit: {
+            // Only a side that was told Enter hears Exit.
+            const bool first = p.toldFirst, second = p.toldSecond;
+            p.toldFirst = p.toldSecond = false;
+            if (first) tell(*a, *b, phase, trigger);
+            if (second) tell(*b, *a, phase, trigger);
+            break;
+        }
+    }
+}
+
+bool World::tell(Collider2D& self, Collider2D& other, Phase phase, bool trigger) {
+    // A collider that is no longer live gets no further calls; its partners hear it leave.
+    auto allowed = [&] {
+        return live(self) && !other.isDestroyed() && (phase == Phase::Exit || live(other));
+    };
+    if (!allowed()) return false;
+    std::vector<std::shared_ptr<Component>> list = self.gameObject().components();
+    for (const auto& c : list) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b) continue;
+        if (!allowed()) break;
+        if (b->isDestroyed() || !b->isActiveAndEnabled()) continue;
+        const KeepAlive keep(*b);
+        switch (phase) {
+            case Phase::Enter:
+                trigger ? b->onTriggerEnter(other) : b->onCollisionEnter(other);
+                break;
+            case Phase::Stay:
+                trigger ? b->onTriggerStay(other) : b->onCollisionStay(other);
+                break;
+            case Phase::Exit:
+                trigger ? b->onTriggerExit(other) : b->onCollisionExit(other);
+                break;
+        }
+    }
+    return true;
+}
+
+void World::clear() {
+    for (Collider2D* c : colliders_) {
+        c->fixtures_.clear();
+        c->placed_.clear();
+        c->host_ = c->ownBody_ = nullptr;
+        c->carrier_.reset();
+        c->outlineDirty_ = true;
+    }
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->body_) continue;
+        rb->velocity_ = fromB2(rb->body_->GetLinearVelocity());
+        rb->angularVelocity_ = rb->body_->GetAngularVelocity();
+        rb->body_ = nullptr;
+        rb->moveTarget_.reset();
+    }
+    pairs_.clear();
+    kinematic_.clear();
+    world_.reset();  // frees every body and fixture without calling the listener
+    makeWorld();
+    carriersChanged();
+}
+
+// ---------------------------------------------------------------- queries
+
+RaycastHit2D World::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                            bool hitTriggers) {
+    RaycastHit2D hit;
+    const float length = glm::length(direction);
+    if (!(length > 0) || !(distance > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
+        return hit;
+    sync(0);
+    const Vec2 dir = direction / length;
+    float reach = distance;
+    if (!std::isfinite(reach)) {
+        // An unlimited ray ends just past the farthest fixture: Box2D needs an end point, and
+        // a huge one would cost precision.
+        reach = 0;
+        for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+            if (!b->IsEnabled()) continue;
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                const b2AABB& box = f->GetAABB(0);
+                const float dx = std::max(std::abs(box.lowerBound.x - origin.x),
+                                          std::abs(box.upperBound.x - origin.x));
+                const float dy = std::max(std::abs(box.lowerBound.y - origin.y),
+                                          std::abs(box.upperBound.y - origin.y));
+                reach = std::max(reach, std::sqrt(dx * dx + dy * dy));
+            }
+        }
+        if (reach == 0) return hit;
+        reach += 1;
+    }
+    const b2Vec2 p1 = toB2(origin);
+    const b2Vec2 p2 = toB2(origin + dir * reach);
+    if (p1 == p2) return hit;
+
+    struct Ray final : b2RayCastCallback {
+        LayerMask mask;
+        bool triggers = false;
+        RaycastHit2D best;
+        float fraction = 1;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float frac) override {
+            Collider2D* c = colliderOf(f);
+            if (f->IsSensor() && !triggers) return -1;
+            if (!mask.contains(c->gameObject().layer())) return -1;
+            best.collider = c;
+            best.point = fromB2(point);
+            best.normal = fromB2(normal);
+            fraction = frac;
+            return frac;  // only nearer hits from here on
+        }
+    } ray;
+    ray.mask = mask;
+    ray.triggers = hitTriggers;
+    world_->RayCast(&ray, p1, p2);
+    if (ray.best.collider) {
+        hit = ray.best;
+        hit.distance = ray.fraction * reach;
+    }
+    return hit;
+}
+
+std::vector<Collider2D*> World::overlapCircle(Vec2 centre, float radius, LayerMask mask) {
+    std::vector<Collider2D*> out;
+    if (!(radius >= 0) || !std::isfinite(radius) || !std::isfinite(centre.x) ||
+        !std::isfinite(centre.y))
+        return out;
+    sync(0);
+    struct Query final : b2QueryCallback {
+        b2CircleShape circle;
+        b2Transform identity;
+        LayerMask mask;
+        std::vector<Collider2D*>* out = nullptr;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider2D* c = colliderOf(f);
+            if (!mask.contains(c->gameObject().layer())) return true;
+            if (std::find(out->begin(), out->end(), c) != out->end()) return true;
+            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
+                out->push_back(c);
+            return true;
+        }
+    } q;
+    q.circle.m_p = toB2(centre);
+    q.circle.m_radius = radius;
+    q.identity.SetIdentity();
+    q.mask = mask;
+    q.out = &out;
+    b2AABB box;
+    box.lowerBound = toB2(centre - Vec2(radius));
+    box.upperBound = toB2(centre + Vec2(radius));
+    world_->QueryAABB(&q, box);
+    std::sort(out.begin(), out.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); });
+    return out;
+}
+
+}  // namespace mx::physics

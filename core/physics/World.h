@@ -1,0 +1,138 @@
+// Inside of the 2D physics: the Box2D world, the transform sync, the contact pairs and their
+// dispatch, and the queries. Used by Physics2D and the physics components only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "core/Handle.h"
+#include "core/Math.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+
+namespace mx {
+
+class Physics2D;
+class Collider2D;
+class Rigidbody2D;
+class Transform;
+struct RaycastHit2D;
+
+namespace physics {
+
+/// A world pose in the plane: the object's origin and the angle of its right axis.
+struct Pose2 {
+    Vec2 position{0, 0};
+    float angle = 0;  // radians
+    bool operator==(const Pose2&) const = default;
+};
+[[nodiscard]] Pose2 poseOf(const Transform& t);
+
+class World {
+  public:
+    explicit World(Physics2D& physics);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    [[nodiscard]] b2World& box2d() { return *world_; }
+
+    // ---- Components come and go
+    void add(Rigidbody2D& body);
+    void remove(Rigidbody2D& body);
+    void add(Collider2D& collider);
+    void remove(Collider2D& collider);
+    /// A rigid body appeared, vanished or changed state: colliders look up their carrier again
+    /// at the next sync.
+    void carriersChanged() { ++epoch_; }
+    /// Puts a collider into Box2D on its carrier (or a static body of its own).
+    void build(Collider2D& collider);
+    /// Takes a collider out of Box2D now; its pairs end.
+    void teardown(Collider2D& collider);
+    /// The collider's outline may have changed: fits its fixtures to it now.
+    void reshape(Collider2D& collider);
+    /// Density, friction or bounciness changed.
+    void refreshMaterial(Collider2D& collider);
+    /// Destroys a rigid body's Box2D body, taking the colliders it carries out first.
+    void release(Rigidbody2D& body);
+    /// A body is about to be disabled, retyped or destroyed: ends the kinematic overlaps its
+    /// fixtures are part of (Box2D ends its own contacts itself).
+    void forgetBody(b2Body* body);
+
+    // ---- The step
+    /// Brings transforms that changed, new colliders and changed outlines into Box2D. `dt` > 0
+    /// inside a step (kinematic moves need it), 0 for queries.
+    void sync(float dt);
+    void step(float dt);
+    void dispatch();
+    void clear();
+
+    // ---- Contacts, told by Box2D's listener and the kinematic overlap pass
+    void began(Collider2D& a, Collider2D& b);
+    void ended(Collider2D& a, Collider2D& b);
+    [[nodiscard]] bool touching(const Collider2D& a, const Collider2D& b) const;
+
+    // ---- Queries
+    [[nodiscard]] RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                                       bool hitTriggers);
+    /// Colliders overlapping the circle, in creation order.
+    [[nodiscard]] std::vector<Collider2D*> overlapCircle(Vec2 centre, float radius, LayerMask mask);
+
+    // ---- Layers
+    void setLayerCollision(int a, int b, bool collide);
+    [[nodiscard]] bool layersCollide(int a, int b) const;
+
+    std::uint64_t transformMoves = 0;
+
+  private:
+    struct Callbacks;
+    enum class Phase { Enter, Stay, Exit };
+    /// Contact state of two colliders, however many of their fixtures touch.
+    struct Pair {
+        Handle<Collider2D> first, second;  // lower component id first
+        int touching = 0;                  // fixture pairs touching now
+        bool was = false;                  // touching when the last dispatch looked
+        bool entered = false;              // began since then
+        bool left = false;                 // ended since then
+        bool toldFirst = false;            // first's object was told Enter, and no Exit yet
+        bool toldSecond = false;
+        bool trigger = false;  // either side was a trigger when it began
+    };
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    using FixturePair = std::pair<b2Fixture*, b2Fixture*>;
+
+    void makeWorld();
+    void syncBody(Rigidbody2D& body, float dt);
+    void syncCollider(Collider2D& collider);
+    /// Fits the fixtures to the outline; false when the outline needs other fixtures.
+    [[nodiscard]] bool placeShapes(Collider2D& collider);
+    void writeBack(Rigidbody2D& body);
+    void lookForNewPairs(b2Body& body);
+    void kinematicOverlaps();
+    void endKinematic(const FixturePair& pair);
+    void deliver(const PairKey& key, Phase phase);
+    /// Calls the behaviours of `self`'s object; false when the call was not allowed at all.
+    bool tell(Collider2D& self, Collider2D& other, Phase phase, bool trigger);
+    [[nodiscard]] static PairKey keyOf(const Collider2D& a, const Collider2D& b);
+    [[nodiscard]] static int layerOf(b2Fixture* fixture);
+
+    Physics2D& physics_;
+    std::unique_ptr<Callbacks> callbacks_;
+    std::unique_ptr<b2World> world_;
+    std::vector<Rigidbody2D*> bodies_;    // non-owning; each removes itself in onRemoved
+    std::vector<Collider2D*> colliders_;  // non-owning; each removes itself in onRemoved
+    std::map<PairKey, Pair> pairs_;
+    std::set<FixturePair> kinematic_;  // fixture pairs touching through the overlap pass
+    std::uint32_t matrix_[32];
+    std::uint64_t epoch_ = 1;
+    bool dispatching_ = false;
+};
+
+}  // namespace physics
+}  // namespace mx

@@ -1,0 +1,162 @@
+// Rigid bodies: gravity, forces and impulses, mass, and the sync with transforms both ways.
+#include <cmath>
+
+#include "tests/physics/PhysicsFixture.h"
+
+using namespace mx;
+using namespace mx::test;
+
+namespace {
+using BodyTest = PhysicsTest;
+}
+
+TEST_F(BodyTest, FallsUnderGravityByItsScale) {
+    // Box2D integrates velocity first, so after n steps y = g dt^2 n(n+1)/2.
+    const float g = -9.81f, n = 50;
+    const float fall = g * kStep * kStep * n * (n + 1) / 2;
+    for (const float scale : {1.0f, 0.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        GameObject& o = at("box", {0, 10});
+        auto& rb = body(o, BodyType::Dynamic, scale);
+        box(o, {1, 1});
+        steps(static_cast<int>(n));
+        EXPECT_NEAR(o.transform().position().y, 10 + fall * scale, 1e-3f);
+        EXPECT_NEAR(rb.velocity().y, g * scale * n * kStep, 1e-3f);
+        EXPECT_NEAR(rb.position().y, o.transform().position().y, 1e-5f);
+        e.destroyImmediate(o);
+    }
+}
+
+TEST_F(BodyTest, ImpulseChangesVelocityAtOnceForceOverOneStep) {
+    struct Case {
+        ForceMode2D mode;
+        float before;  // vertical velocity right after the call
+        float after;   // after one step
+    };
+    // Mass 8: an impulse of 400 adds 50 at once; a force of 400 adds 400 / 8 * 0.02 in a step.
+    for (const Case c : {Case{ForceMode2D::Impulse, 50, 50}, Case{ForceMode2D::Force, 0, 1}}) {
+        GameObject& o = at("enemy", {0, 0});
+        auto& rb = body(o);
+        box(o, {1, 1});
+        rb.setMass(8);
+        steps(1);
+        rb.addForce({0, 400}, c.mode);
+        EXPECT_NEAR(rb.velocity().y, c.before, 1e-4f);
+        steps(1);
+        EXPECT_NEAR(rb.velocity().y, c.after, 1e-4f);
+        EXPECT_NEAR(o.transform().position().y, c.after * kStep, 1e-4f);
+        e.destroyImmediate(o);
+    }
+}
+
+TEST_F(BodyTest, MassFollowsDensityUntilSet) {
+    GameObject& o = at("player", {0, 0});
+    auto& rb = body(o);
+    auto& capsule = o.addComponent<CapsuleCollider2D>();
+    capsule.setSize({1, 3});
+    // A trigger hit area on a child adds no weight.
+    circle(at("hitArea", {0, 2}, &o), 1, true);
+    steps(1);
+    // Box 1 x 2 plus two half circles of radius 0.5.
+    EXPECT_NEAR(rb.mass(), 2 + 3.14159265f * 0.25f, 1e-3f);
+    capsule.setDensity(2);
+    EXPECT_NEAR(rb.mass(), 2 * (2 + 3.14159265f * 0.25f), 1e-3f);
+    rb.setMass(5);
+    capsule.setSize({1, 5});  // an explicit mass outlasts outline changes
+    EXPECT_FLOAT_EQ(rb.mass(), 5);
+    rb.setMass(0);
+    EXPECT_NEAR(rb.mass(), 2 * (4 + 3.14159265f * 0.25f), 1e-3f);
+}
+
+TEST_F(BodyTest, TransformMovesCarryTheBodyOnlyWhenTheyHappen) {
+    GameObject& parent = at("platform", {0, 0});
+    GameObject& free = at("free", {0, 0});
+    GameObject& child = at("rider", {1, 0}, &parent);
+    GameObject& faller = at("faller", {0, 20});
+    auto& freeBody = body(free);
+    auto& childBody = body(child);
+    body(faller, BodyType::Dynamic, 1);
+    for (GameObject* o : {&free, &child, &faller}) box(*o, {0.5f, 0.5f});
+    steps(30);
+    // Bodies that only physics moves, or that nothing moves, are never put back by hand.
+    EXPECT_EQ(physics.transformMoves(), 0u);
+    EXPECT_LT(faller.transform().position().y, 20);
+
+    moveTo(free, {5, 3});
+    parent.transform().setPosition({0, -4, 0});
+    steps(1);
+    EXPECT_EQ(physics.transformMoves(), 2u);
+    EXPECT_NEAR(freeBody.position().x, 5, 1e-5f);
+    EXPECT_NEAR(freeBody.position().y, 3, 1e-5f);
+    EXPECT_NEAR(childBody.position().x, 1, 1e-5f);
+    EXPECT_NEAR(childBody.position().y, -4, 1e-5f);
+    // The body stays where it was put, and the transform stays with it.
+    steps(10);
+    EXPECT_EQ(physics.transformMoves(), 2u);
+    EXPECT_NEAR(free.transform().position().x, 5, 1e-5f);
+    EXPECT_NEAR(child.transform().position().y, -4, 1e-5f);
+}
+
+TEST_F(BodyTest, VelocityMovesTheTransformAndKeepsItsZ) {
+    GameObject& o = at("shot", {0, 0});
+    o.transform().setPosition({0, 0, -2});
+    auto& rb = body(o, BodyType::Kinematic);
+    circle(o, 0.2f, true);
+    rb.setVelocity({10, 0});
+    steps(5);
+    EXPECT_NEAR(o.transform().position().x, 1, 1e-4f);
+    EXPECT_FLOAT_EQ(o.transform().position().z, -2);
+    EXPECT_EQ(physics.transformMoves(), 0u);
+}
+
+TEST_F(BodyTest, MovePositionReachesTheTargetInOneStepAndKeepsTheVelocity) {
+    GameObject& o = at("lift", {0, 0});
+    auto& rb = body(o, BodyType::Kinematic);
+    box(o, {2, 0.5f});
+    steps(1);
+    rb.movePosition({1, 1.5f});
+    steps(1);
+    EXPECT_NEAR(rb.position().x, 1, 1e-4f);
+    EXPECT_NEAR(o.transform().position().y, 1.5f, 1e-4f);
+    EXPECT_EQ(rb.velocity(), Vec2(0, 0));
+    steps(1);
+    EXPECT_NEAR(rb.position().y, 1.5f, 1e-4f);
+}
+
+TEST_F(BodyTest, RotationFollowsPhysicsUnlessFrozenAndKeepsAMirror) {
+    for (const bool frozen : {false, true}) {
+        SCOPED_TRACE(frozen);
+        GameObject& o = at("wheel", {0, 0});
+        o.transform().setEulerAngles({0, 180, 0});  // mirrored sprite
+        auto& rb = body(o);
+        circle(o, 0.5f);
+        rb.setFreezeRotation(frozen);
+        rb.setAngularVelocity(90);
+        steps(50);
+        const Vec3 up = o.transform().up();
+        if (frozen) {
+            EXPECT_NEAR(up.x, 0, 1e-4f);
+        } else {
+            // A quarter turn counter-clockwise (less the default angular drag).
+            EXPECT_LT(up.x, -0.9f);
+        }
+        // Still mirrored: its forward axis points away from the camera as before.
+        EXPECT_NEAR(o.transform().forward().z, -1, 1e-4f);
+        e.destroyImmediate(o);
+    }
+}
+
+TEST_F(BodyTest, InactiveBodyLeavesTheWorldAndComesBackWithItsVelocity) {
+    GameObject& o = at("walker", {0, 0});
+    auto& rb = body(o);
+    box(o, {1, 1});
+    rb.setVelocity({1, 0});
+    steps(10);
+    o.setActive(false);
+    steps(10);
+    EXPECT_NEAR(o.transform().position().x, 0.2f, 1e-4f);
+    EXPECT_FALSE(physics.raycast({0.2f, 5}, {0, -1}));
+    o.setActive(true);
+    steps(10);
+    EXPECT_NEAR(o.transform().position().x, 0.4f, 1e-4f);
+}

@@ -1,0 +1,263 @@
+// Contact events: their order, the kind of call, and what disabling, deactivating, destroying
+// and layers do to pairs in progress.
+#include <algorithm>
+#include <optional>
+
+#include "tests/physics/PhysicsFixture.h"
+
+using namespace mx;
+using namespace mx::test;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct ContactTest : PhysicsTest {
+    // A static trigger zone at the origin, and a floating ball well outside it.
+    GameObject& zone = at("zone", {0, 0});
+    BoxCollider2D& zoneCollider = box(zone, {2, 2}, true);
+    ContactProbe& zoneProbe = probe(zone);
+    GameObject& ball = at("ball", {-5, 0});
+    Rigidbody2D& ballBody = body(ball);
+    CircleCollider2D& ballCollider = circle(ball, 0.5f);
+    ContactProbe& ballProbe = probe(ball);
+
+    /// Lines logged since the last forget().
+    Lines since() {
+        Lines l = lines();
+        forget();
+        return l;
+    }
+};
+
+bool has(const Lines& l, const std::string& line) {
+    return std::find(l.begin(), l.end(), line) != l.end();
+}
+
+}  // namespace
+
+TEST_F(ContactTest, TriggerPairEntersStaysEveryStepAndLeaves) {
+    steps(2);
+    EXPECT_TRUE(lines().empty());
+    moveTo(ball, {0, 0});
+    steps(3);
+    moveTo(ball, {5, 0});
+    steps(2);
+    EXPECT_EQ(lines(),
+              (Lines{"zone:enter:ball", "ball:enter:zone", "zone:stay:ball", "ball:stay:zone",
+                     "zone:stay:ball", "ball:stay:zone", "zone:exit:ball", "ball:exit:zone"}));
+    EXPECT_FALSE(zoneCollider.isTouching(ballCollider));
+}
+
+TEST_F(ContactTest, PairThatBeginsAndEndsBetweenDispatchesReportsBoth) {
+    steps(1);
+    moveTo(ball, {0, 0});
+    physics.step(kStep);
+    moveTo(ball, {5, 0});
+    physics.step(kStep);
+    physics.dispatchContacts();
+    EXPECT_EQ(lines(),
+              (Lines{"zone:enter:ball", "ball:enter:zone", "zone:exit:ball", "ball:exit:zone"}));
+    physics.dispatchContacts();
+    EXPECT_EQ(lines().size(), 4u);
+}
+
+TEST_F(ContactTest, TriggerOrSolidDecidesTheCallsAndWhetherBodiesPass) {
+    for (const bool trigger : {false, true}) {
+        SCOPED_TRACE(trigger);
+        GameObject& ground = at("ground", {0, -10});
+        box(ground, {10, 1}, trigger);
+        probe(ground);
+        GameObject& crate = at("crate", {0, -8.5f});
+        body(crate, BodyType::Dynamic, 1);
+        box(crate, {1, 1});
+        probe(crate);
+        steps(60);
+        const Lines l = since();
+        EXPECT_EQ(has(l, "ground:hit:crate") && has(l, "crate:hit:ground") &&
+                      has(l, "crate:hitStay:ground"),
+                  !trigger);
+        EXPECT_EQ(has(l, "ground:enter:crate") && has(l, "crate:enter:ground"), trigger);
+        if (trigger) {
+            EXPECT_LT(crate.transform().position().y, -11);  // fell through
+        } else {
+            EXPECT_NEAR(crate.transform().position().y, -9, 0.05f);  // rests on top
+        }
+        e.destroyImmediate(ground);
+        e.destroyImmediate(crate);
+    }
+}
+
+TEST_F(ContactTest, DisabledColliderLeavesAndComesBackWhenEnabled) {
+    moveTo(ball, {0, 0});
+    steps(2);
+    forget();
+    zoneCollider.setEnabled(false);
+    EXPECT_FALSE(zoneCollider.isSimulated());
+    steps(3);
+    // The partner is told; the disabled collider gets nothing more.
+    EXPECT_EQ(since(), Lines{"ball:exit:zone"});
+    EXPECT_EQ(physics.overlapCircleAll({0, 0}, 0.1f), std::vector<Collider2D*>{&ballCollider});
+    zoneCollider.setEnabled(true);
+    steps(1);
+    EXPECT_EQ(since(), (Lines{"zone:enter:ball", "ball:enter:zone"}));
+}
+
+TEST_F(ContactTest, HandlerThatEndsAPairReportsTheLeaveInTheSameDispatch) {
+    enum class Action { DisableCollider, DeactivateObject, DestroyCollider };
+    struct Case {
+        Action action;
+        const char* on;  // the area's call that acts: "enter", or "stay" (its second one)
+        Lines expected;
+    };
+    const Lines untilSecondStay{"area:enter:visitor", "visitor:enter:area", "area:stay:visitor",
+                                "visitor:stay:area", "area:stay:visitor"};
+    Lines toldLeave = untilSecondStay;
+    toldLeave.push_back("visitor:exit:area");
+    const Case cases[] = {
+        {Action::DisableCollider, "stay", toldLeave},
+        {Action::DeactivateObject, "stay", toldLeave},
+        {Action::DestroyCollider, "stay", untilSecondStay},  // a destroyed collider cannot be named
+        // Gone before the visitor heard of it: the visitor hears nothing, not even a leave.
+        {Action::DisableCollider, "enter", {"area:enter:visitor"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.action) << " on " << c.on);
+        GameObject& area = at("area", {20, 0});
+        auto& areaCollider = box(area, {2, 2}, true);
+        auto& areaProbe = probe(area);
+        GameObject& visitor = at("visitor", {20, 0});
+        body(visitor);
+        circle(visitor, 0.5f);
+        probe(visitor);
+        int stays = 0;
+        bool goneAtOnce = false;
+        areaProbe.hook = [&](ContactProbe&, const std::string& call, Collider2D&) {
+            if (call != c.on || (call == "stay" && ++stays != 2)) return;
+            if (c.action == Action::DisableCollider) areaCollider.setEnabled(false);
+            if (c.action == Action::DeactivateObject) area.setActive(false);
+            if (c.action == Action::DestroyCollider) {
+                e.destroy(areaCollider);
+                const auto found = physics.overlapCircleAll({20, 0}, 0.1f);
+                goneAtOnce = area.getComponent<Collider2D>() == nullptr && found.size() == 1 &&
+                             &found[0]->gameObject() == &visitor;
+            }
+        };
+        steps(6);
+        EXPECT_EQ(since(), c.expected);
+        EXPECT_EQ(goneAtOnce, c.action == Action::DestroyCollider);
+        e.destroyImmediate(area);
+        e.destroyImmediate(visitor);
+    }
+}
+
+TEST_F(ContactTest, DestroyedObjectsContactsVanish) {
+    moveTo(ball, {0, 0});
+    steps(2);
+    forget();
+    e.destroy(ball);
+    steps(3);
+    // Its last step still ran before the end of the frame removed it.
+    EXPECT_EQ(since(), (Lines{"zone:stay:ball", "ball:stay:zone"}));
+    GameObject& other = at("other", {0, 0});
+    body(other);
+    circle(other, 0.5f);
+    steps(2);
+    EXPECT_EQ(since(), (Lines{"zone:enter:other", "zone:stay:other"}));
+}
+
+TEST_F(ContactTest, StaticAndKinematicCollidersMeetWhenATriggerIsInvolved) {
+    struct Case {
+        std::optional<BodyType> mover;
+        bool moverTrigger;
+        std::optional<BodyType> target;
+        bool targetTrigger;
+        bool meet;
+    };
+    const Case cases[] = {
+        {std::nullopt, true, BodyType::Dynamic, false, true},    // zone moved onto a body
+        {BodyType::Kinematic, true, std::nullopt, false, true},  // shot into a wall
+        {BodyType::Kinematic, false, std::nullopt, true, true},  // platform into a zone
+        {BodyType::Kinematic, true, BodyType::Kinematic, false, true},
+        {BodyType::Kinematic, false, BodyType::Static, true, true},
+        {std::nullopt, true, std::nullopt, false, false},  // nothing moves by physics
+        {BodyType::Kinematic, false, std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "mover " << (c.mover ? static_cast<int>(*c.mover) : -1) << " target "
+                     << (c.target ? static_cast<int>(*c.target) : -1));
+        GameObject& target = at("target", {30, 0});
+        if (c.target) body(target, *c.target);
+        box(target, {1, 1}, c.targetTrigger);
+        probe(target);
+        GameObject& mover = at("mover", {27, 0});
+        if (c.mover) body(mover, *c.mover);
+        box(mover, {1, 1}, c.moverTrigger);
+        probe(mover);
+        steps(1);
+        moveTo(mover, {30, 0.2f});
+        steps(2);
+        moveTo(mover, {33, 0});
+        steps(1);
+        const Lines l = since();
+        const Lines expected =
+            c.meet ? Lines{"target:enter:mover", "mover:enter:target", "target:stay:mover",
+                           "mover:stay:target",  "target:exit:mover",  "mover:exit:target"}
+                   : Lines{};
+        EXPECT_EQ(l, expected);
+        e.destroyImmediate(target);
+        e.destroyImmediate(mover);
+    }
+}
+
+TEST_F(ContactTest, CollisionMatrixAndObjectLayersDecideWhetherPairsTouch) {
+    ball.setLayer(8);
+    zone.setLayer(9);
+    physics.setLayerCollision(8, 9, false);
+    EXPECT_FALSE(physics.layersCollide(9, 8));
+    moveTo(ball, {0, 0});
+    steps(2);
+    EXPECT_TRUE(since().empty());
+    physics.setLayerCollision(9, 8, true);
+    steps(1);
+    EXPECT_EQ(since(), (Lines{"zone:enter:ball", "ball:enter:zone"}));
+    physics.setLayerCollision(9, 10, false);
+    ball.setLayer(10);
+    steps(1);
+    EXPECT_EQ(since(), (Lines{"zone:exit:ball", "ball:exit:zone"}));
+}
+
+TEST_F(ContactTest, ChildColliderRidesItsParentsBodyAndReportsOnItsOwnObject) {
+    moveTo(ball, {0, 50});
+    GameObject& virus = at("virus", {-10, 0});
+    auto& virusBody = body(virus);
+    box(virus, {0.5f, 0.5f});
+    probe(virus);
+    GameObject& hitArea = at("hitArea", {2, 0}, &virus);
+    auto& hitCollider = circle(hitArea, 0.25f, true);
+    probe(hitArea);
+    virusBody.setVelocity({50, 0});  // one unit per step
+    steps(12);
+    EXPECT_EQ(hitCollider.attachedRigidbody(), &virusBody);
+    EXPECT_NEAR(hitArea.transform().position().x, virus.transform().position().x + 2, 1e-4f);
+    Lines seen;
+    for (const auto& l : since())
+        if (l.find("hitArea") != std::string::npos) seen.push_back(l);
+    EXPECT_EQ(seen, (Lines{"zone:enter:hitArea", "hitArea:enter:zone", "zone:stay:hitArea",
+                           "hitArea:stay:zone", "zone:stay:hitArea", "hitArea:stay:zone",
+                           "zone:exit:hitArea", "hitArea:exit:zone"}));
+}
+
+TEST_F(ContactTest, RigidBodyAddedLaterTakesOverItsObjectsColliders) {
+    moveTo(zone, {40, 0});
+    GameObject& crate = at("crate", {0, 5});
+    auto& crateCollider = box(crate, {1, 1});
+    steps(5);
+    EXPECT_EQ(crateCollider.attachedRigidbody(), nullptr);
+    EXPECT_NEAR(crate.transform().position().y, 5, 1e-6f);  // a static collider stays put
+    auto& rb = crate.addComponent<Rigidbody2D>();
+    steps(5);
+    EXPECT_EQ(crateCollider.attachedRigidbody(), &rb);
+    EXPECT_LT(crate.transform().position().y, 5);
+    EXPECT_NEAR(rb.mass(), 1, 1e-4f);
+}
