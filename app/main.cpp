@@ -1,0 +1,86 @@
+// The morbelix executable: the command line over the headless runner, the data check and the
+// behaviour listing. There is no desktop front end yet, so every run is headless.
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+#include "core/Registry.h"
+#include "core/scene/GameData.h"
+#include "core/scene/Runner.h"
+#include "game/Behaviours.h"
+
+namespace {
+
+// The data folder: the working folder when it holds the game's data, else the source tree
+// the executable was built from.
+std::string defaultRoot() {
+    if (std::filesystem::is_regular_file("scenes/build.json")) return ".";
+    return MX_DATA_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{
+        "Morbelix, a 2D side-scrolling action game. Without a window yet: every run is headless."};
+    app.set_version_flag("--version", "morbelix 0.1");
+
+    mx::RunOptions opt;
+    opt.root = defaultRoot();
+    bool headless = false, check = false, list = false, json = false;
+    std::int64_t frames = 0;
+    double seconds = 0;
+
+    app.add_flag("--headless", headless, "Run without window or sound at 1/60 s per frame");
+    app.add_option("--scene", opt.scene,
+                   "Scene to start: a build list name or a scene file (default: build index 0)");
+    auto* framesOpt =
+        app.add_option("--frames", frames, "Frames to run (default: 5 seconds' worth)");
+    auto* secondsOpt = app.add_option("--seconds", seconds, "Seconds to run, at 60 frames a second")
+                           ->excludes(framesOpt);
+    app.add_option("--seed", opt.seed, "Seed of the random generator (default 1)");
+    app.add_option("--language", opt.language, "System language the game sees (default English)");
+    app.add_option(
+        "--platform", opt.platform,
+        "Running platform the game sees: Android, IPhonePlayer, WindowsPlayer, LinuxPlayer "
+        "(default), OSXPlayer, WebGLPlayer, Editor");
+    app.add_option("--input", opt.inputScript, "Input script to play (see the README)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--dump", opt.dumpFile, "Write a state dump (JSON) here when the run ends");
+    app.add_option("--trace", opt.traceFile, "Write the event trace (JSON Lines) here");
+    app.add_option(
+        "--data-dir", opt.dataDir,
+        "Folder of the stored settings (settings.db); without it a run keeps settings in memory");
+    app.add_option("--root", opt.root, "Game data folder holding scenes/ and assets/")
+        ->check(CLI::ExistingDirectory);
+    app.add_flag("--check", check,
+                 "Check every bundled scene, template, asset file and input script, then exit");
+    app.add_flag("--list-behaviours", list,
+                 "List every component and behaviour with fields and operations");
+    app.add_flag("--json", json, "With --list-behaviours: write JSON");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // CLI11 writes help and version to stdout with code 0, real errors to stderr.
+        return app.exit(e) == 0 ? 0 : mx::kExitBadArguments;
+    }
+    if (json && !list) {
+        std::cerr << "morbelix: --json goes with --list-behaviours\n";
+        return mx::kExitBadArguments;
+    }
+    (void)headless;  // no front end yet: headless is the only way to run
+
+    mx::registerAll(mx::ComponentRegistry::global());
+    if (list) {
+        mx::listBehaviours(mx::ComponentRegistry::global(), std::cout, json);
+        return mx::kExitOk;
+    }
+    if (check)
+        return mx::checkGameData(opt.root, std::cerr, std::cout) == 0 ? mx::kExitOk
+                                                                      : mx::kExitBadData;
+
+    if (*framesOpt) opt.frames = frames;
+    if (*secondsOpt) opt.seconds = seconds;
+    return mx::runHeadless(opt, std::cout, std::cerr);
+}

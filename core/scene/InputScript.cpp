@@ -1,0 +1,385 @@
+// Input script parsing and the built-in command verbs.
+#include "core/scene/InputScript.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "core/Engine.h"
+#include "core/ui/Widgets.h"
+
+namespace mx {
+
+// ---------------------------------------------------------------- words and numbers
+
+std::vector<std::string> splitScriptLine(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            std::string w;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char d = line[i++];
+                if (d == '"') {
+                    closed = true;
+                    break;
+                }
+                if (d == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+                    w += line[i++];
+                } else {
+                    w += d;
+                }
+            }
+            if (!closed) throw std::invalid_argument("a quoted text is not closed");
+            words.push_back(std::move(w));
+        } else {
+            std::size_t j = i;
+            while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+            words.push_back(line.substr(i, j - i));
+            i = j;
+        }
+    }
+    return words;
+}
+
+namespace {
+
+float toFloat(const std::string& s, const char* what = "a number") {
+    char* end = nullptr;
+    errno = 0;
+    const float v = std::strtof(s.c_str(), &end);
+    if (s.empty() || end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v))
+        throw std::invalid_argument(std::string("expected ") + what + ", got \"" + s + "\"");
+    return v;
+}
+
+int toInt(const std::string& s) {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || end != s.c_str() + s.size() || errno == ERANGE || v < INT32_MIN ||
+        v > INT32_MAX)
+        throw std::invalid_argument("expected an integer, got \"" + s + "\"");
+    return static_cast<int>(v);
+}
+
+bool toBool(const std::string& s) {
+    if (s == "true") return true;
+    if (s == "false") return false;
+    throw std::invalid_argument("expected true or false, got \"" + s + "\"");
+}
+
+Arg toArg(ArgType type, const std::string& s) {
+    switch (type) {
+        case ArgType::None:
+            throw std::invalid_argument("the operation takes no argument");
+        case ArgType::Int:
+            return toInt(s);
+        case ArgType::Float:
+            return toFloat(s);
+        case ArgType::Bool:
+            return toBool(s);
+        case ArgType::String:
+            return s;
+    }
+    return {};
+}
+
+Reachability toReachability(const std::string& s) {
+    if (s == "none") return Reachability::None;
+    if (s == "carrier") return Reachability::CarrierData;
+    if (s == "local") return Reachability::LocalNetwork;
+    throw std::invalid_argument("expected none, carrier or local, got \"" + s + "\"");
+}
+
+ShowResult toShowResult(const std::string& s) {
+    if (s == "failed") return ShowResult::Failed;
+    if (s == "skipped") return ShowResult::Skipped;
+    if (s == "finished") return ShowResult::Finished;
+    throw std::invalid_argument("expected failed, skipped or finished, got \"" + s + "\"");
+}
+
+const OpInfo& checkedOp(const std::string& behaviour, const std::string& op) {
+    const ComponentInfo* info = ComponentRegistry::global().find(behaviour);
+    if (!info) throw std::invalid_argument("unknown behaviour \"" + behaviour + "\"");
+    const OpInfo* o = info->op(op);
+    if (!o) throw std::invalid_argument("\"" + behaviour + "\" has no operation \"" + op + "\"");
+    return *o;
+}
+
+void checkCall(const std::vector<std::string>& a) {
+    const OpInfo& op = checkedOp(a[1], a[2]);
+    if (op.arg == ArgType::None && a.size() > 3)
+        throw std::invalid_argument("operation \"" + a[2] + "\" takes no argument");
+    if (op.arg != ArgType::None && a.size() < 4)
+        throw std::invalid_argument("operation \"" + a[2] + "\" takes a " + argTypeName(op.arg) +
+                                    " argument");
+    if (a.size() > 3) (void)toArg(op.arg, a[3]);
+}
+
+GameObject& object(ScriptHost& h, const std::string& path) {
+    GameObject* o = findObjectByPath(h.engine, path);
+    if (!o) throw std::runtime_error("no object \"" + path + "\"");
+    return *o;
+}
+
+template <class T>
+T& componentOf(ScriptHost& h, const std::string& path, const char* what) {
+    GameObject& o = object(h, path);
+    T* c = o.getComponent<T>();
+    if (!c) throw std::runtime_error("object \"" + path + "\" has no " + what);
+    return *c;
+}
+
+ScriptedPlatform& scriptedPlatform(ScriptHost& h) {
+    auto* p = dynamic_cast<ScriptedPlatform*>(&h.engine.platform());
+    if (!p) throw std::runtime_error("the platform of this run is not scripted");
+    return *p;
+}
+
+ScriptedAds& scriptedAds(ScriptHost& h) {
+    auto* a = dynamic_cast<ScriptedAds*>(&h.engine.ads());
+    if (!a) throw std::runtime_error("the advertising service of this run is not scripted");
+    return *a;
+}
+
+using Args = std::vector<std::string>;
+
+std::map<std::string, ScriptVerb> builtInVerbs() {
+    std::map<std::string, ScriptVerb> v;
+    auto none = [](const Args&) {};
+    auto secondFloat = [](const Args& a) { (void)toFloat(a[1]); };
+
+    v["axis"] = {2, 2, "axis NAME VALUE", secondFloat, [](ScriptHost& h, const Args& a) {
+                     h.engine.input().setAxis(a[0], toFloat(a[1]));
+                 }};
+    v["stdaxis"] = {2, 2, "stdaxis NAME VALUE", secondFloat, [](ScriptHost& h, const Args& a) {
+                        h.engine.input().setStandardAxis(a[0], toFloat(a[1]));
+                    }};
+    v["press"] = {1, 1, "press BUTTON", none,
+                  [](ScriptHost& h, const Args& a) { h.engine.input().pressButton(a[0]); }};
+    v["release"] = {1, 1, "release BUTTON", none,
+                    [](ScriptHost& h, const Args& a) { h.engine.input().releaseButton(a[0]); }};
+    v["key"] = {1, 1, "key NAME", none,
+                [](ScriptHost& h, const Args& a) { h.engine.input().pressKey(a[0]); }};
+    v["click"] = {1, 1, "click PATH", none, [](ScriptHost& h, const Args& a) {
+                      if (!componentOf<Button>(h, a[0], "Button").click())
+                          h.note() << "click: button \"" << a[0]
+                                   << "\" is inactive, disabled or not interactable\n";
+                  }};
+    v["slider"] = {2, 2, "slider PATH VALUE", secondFloat, [](ScriptHost& h, const Args& a) {
+                       componentOf<Slider>(h, a[0], "Slider").setValue(toFloat(a[1]));
+                   }};
+    v["type"] = {2, 2, "type PATH TEXT", none, [](ScriptHost& h, const Args& a) {
+                     componentOf<InputField>(h, a[0], "InputField").type(a[1]);
+                 }};
+    v["call"] = {
+        3, 4, "call PATH BEHAVIOUR OPERATION [ARGUMENT]", checkCall,
+        [](ScriptHost& h, const Args& a) {
+            GameObject& o = object(h, a[0]);
+            Component* target = nullptr;
+            for (const auto& c : o.components())
+                if (c && !c->isDestroyed() && c->info() && c->info()->name == a[1]) {
+                    target = c.get();
+                    break;
+                }
+            if (!target)
+                throw std::runtime_error("object \"" + a[0] + "\" has no \"" + a[1] + "\"");
+            const OpInfo& op = checkedOp(a[1], a[2]);
+            const Arg arg = a.size() > 3 ? toArg(op.arg, a[3]) : Arg{};
+            const std::string err = callOperation(*target, a[2], arg);
+            if (!err.empty()) throw std::runtime_error(err);
+        }};
+    v["network"] = {1, 1, "network none|carrier|local",
+                    [](const Args& a) { (void)toReachability(a[0]); },
+                    [](ScriptHost& h, const Args& a) {
+                        scriptedPlatform(h).reachabilityValue = toReachability(a[0]);
+                    }};
+    v["language"] = {1, 1, "language NAME", none, [](ScriptHost& h, const Args& a) {
+                         scriptedPlatform(h).languageValue = a[0];
+                     }};
+    v["platform"] = {
+        1, 1, "platform NAME",
+        [](const Args& a) {
+            RuntimePlatform p;
+            if (!parseRuntimePlatform(a[0], p))
+                throw std::invalid_argument("unknown running platform \"" + a[0] + "\"");
+        },
+        [](ScriptHost& h, const Args& a) {
+            parseRuntimePlatform(a[0], scriptedPlatform(h).runtimeValue);
+        }};
+    v["ads"] = {2, 2, "ads supported|ready true|false, or ads result failed|skipped|finished",
+                [](const Args& a) {
+                    if (a[0] == "supported" || a[0] == "ready")
+                        (void)toBool(a[1]);
+                    else if (a[0] == "result")
+                        (void)toShowResult(a[1]);
+                    else
+                        throw std::invalid_argument("expected supported, ready or result, got \"" +
+                                                    a[0] + "\"");
+                },
+                [](ScriptHost& h, const Args& a) {
+                    ScriptedAds& ads = scriptedAds(h);
+                    if (a[0] == "supported") ads.supported = toBool(a[1]);
+                    if (a[0] == "ready") ads.ready = toBool(a[1]);
+                    if (a[0] == "result") ads.result = toShowResult(a[1]);
+                }};
+    v["timescale"] = {1, 1, "timescale VALUE",
+                      [](const Args& a) {
+                          if (toFloat(a[0]) < 0)
+                              throw std::invalid_argument("a time scale is 0 or more");
+                      },
+                      [](ScriptHost& h, const Args& a) { h.engine.setTimeScale(toFloat(a[0])); }};
+    v["load"] = {1, 1, "load SCENE|BUILD-INDEX", none, [](ScriptHost& h, const Args& a) {
+                     bool ok = false;
+                     try {
+                         ok = h.engine.loadScene(toInt(a[0]));
+                     } catch (const std::invalid_argument&) {
+                         ok = h.engine.loadScene(a[0]);
+                     }
+                     if (!ok)
+                         throw std::runtime_error("no scene \"" + a[0] + "\" in the build list");
+                 }};
+    v["quit"] = {0, 0, "quit", none, [](ScriptHost& h, const Args&) { h.engine.quit(); }};
+    v["dump"] = {1, 1, "dump FILE", none, [](ScriptHost& h, const Args& a) {
+                     if (!h.dump) throw std::runtime_error("this run cannot write state dumps");
+                     h.dump(a[0]);
+                 }};
+    v["screenshot"] = {1, 1, "screenshot FILE", none, [](ScriptHost& h, const Args& a) {
+                           if (!h.screenshot) {
+                               h.note() << "screenshot: nothing is drawn in a headless run; \""
+                                        << a[0] << "\" not written\n";
+                               return;
+                           }
+                           h.screenshot(a[0]);
+                       }};
+    return v;
+}
+
+// Time word: seconds ("1.5", "1.5s") or a frame count ("90f").
+std::int64_t toFrame(const std::string& w) {
+    if (!w.empty() && w.back() == 'f') {
+        const std::string n = w.substr(0, w.size() - 1);
+        char* end = nullptr;
+        errno = 0;
+        const long long f = std::strtoll(n.c_str(), &end, 10);
+        if (n.empty() || end != n.c_str() + n.size() || errno == ERANGE || f < 0)
+            throw std::invalid_argument("expected a frame count like \"90f\", got \"" + w + "\"");
+        return f;
+    }
+    const std::string n = !w.empty() && w.back() == 's' ? w.substr(0, w.size() - 1) : w;
+    const float t = toFloat(n, "a time in seconds (\"1.5\") or frames (\"90f\")");
+    if (t < 0) throw std::invalid_argument("a time cannot be negative: \"" + w + "\"");
+    // The small allowance keeps 0.5 s at frame 30 despite rounding in the product.
+    return static_cast<std::int64_t>(
+        std::ceil(static_cast<double>(t) * InputScript::kFramesPerSecond - 1e-4));
+}
+
+}  // namespace
+
+std::map<std::string, ScriptVerb>& scriptVerbs() {
+    static std::map<std::string, ScriptVerb> verbs = builtInVerbs();
+    return verbs;
+}
+
+// ---------------------------------------------------------------- scripts
+
+std::ostream& ScriptHost::note() const { return notes ? *notes : std::cerr; }
+
+InputScript InputScript::parse(std::istream& in, const std::string& file) {
+    InputScript s;
+    std::string text;
+    int lineNo = 0;
+    while (std::getline(in, text)) {
+        ++lineNo;
+        const std::string where = file + ":" + std::to_string(lineNo) + ": ";
+        std::vector<std::string> words;
+        try {
+            words = splitScriptLine(text);
+        } catch (const std::invalid_argument& e) {
+            throw ScriptError(where + e.what());
+        }
+        if (words.empty()) continue;
+        if (words.size() < 2)
+            throw ScriptError(where + "expected a time and a command, e.g. \"1.5 press Fire1\"");
+        ScriptCommand c;
+        c.file = file;
+        c.line = lineNo;
+        try {
+            c.frame = toFrame(words[0]);
+        } catch (const std::invalid_argument& e) {
+            throw ScriptError(where + e.what());
+        }
+        c.verb = words[1];
+        c.args.assign(words.begin() + 2, words.end());
+        auto it = scriptVerbs().find(c.verb);
+        if (it == scriptVerbs().end()) {
+            std::string known;
+            for (const auto& [name, v] : scriptVerbs()) known += (known.empty() ? "" : ", ") + name;
+            throw ScriptError(where + "unknown command \"" + c.verb + "\" (known: " + known + ")");
+        }
+        const ScriptVerb& verb = it->second;
+        if (c.args.size() < verb.minArgs || c.args.size() > verb.maxArgs)
+            throw ScriptError(where + "wrong number of arguments; usage: " + verb.usage);
+        try {
+            if (verb.check) verb.check(c.args);
+        } catch (const std::invalid_argument& e) {
+            throw ScriptError(where + c.verb + ": " + e.what());
+        }
+        s.commands_.push_back(std::move(c));
+    }
+    std::stable_sort(
+        s.commands_.begin(), s.commands_.end(),
+        [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    return s;
+}
+
+InputScript InputScript::readFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw ScriptError(path + ": cannot open the input script");
+    return parse(in, path);
+}
+
+void InputScript::runDue(std::int64_t framesRun, ScriptHost& host) {
+    while (next_ < commands_.size() && commands_[next_].frame <= framesRun) {
+        const ScriptCommand& c = commands_[next_++];
+        try {
+            scriptVerbs().at(c.verb).run(host, c.args);
+        } catch (const ScriptError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ScriptError(c.file + ":" + std::to_string(c.line) + ": " + c.verb + ": " +
+                              e.what());
+        }
+    }
+}
+
+GameObject* findObjectByPath(const Engine& engine, const std::string& path) {
+    if (!path.empty() && path[0] == '#') {
+        char* end = nullptr;
+        const unsigned long long id = std::strtoull(path.c_str() + 1, &end, 10);
+        if (path.size() < 2 || end != path.c_str() + path.size()) return nullptr;
+        return engine.objectById(id);
+    }
+    const auto slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (GameObject* root : engine.roots()) {
+        if (root->name() != first) continue;
+        if (slash == std::string::npos) return root;
+        if (Transform* t = root->transform().find(path.substr(slash + 1))) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+}  // namespace mx

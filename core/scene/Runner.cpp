@@ -1,0 +1,226 @@
+// The headless run loop and the behaviour listing.
+#include "core/scene/Runner.h"
+
+#include <cmath>
+#include <filesystem>
+#include <ostream>
+
+#include "core/DataFolder.h"
+#include "core/scene/DataError.h"
+#include "core/scene/GameData.h"
+#include "core/scene/StateDump.h"
+#include "core/sqlite/SqliteSettings.h"
+
+namespace mx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool looksLikeFile(const std::string& scene) {
+    return scene.find('/') != std::string::npos || fs::path(scene).extension() == ".json";
+}
+
+std::string canonical(const std::string& path) {
+    std::error_code ec;
+    auto c = fs::weakly_canonical(path, ec);
+    return ec ? path : c.string();
+}
+
+}  // namespace
+
+HeadlessRun::HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+HeadlessRun::~HeadlessRun() {
+    // The objects' removal at shutdown is not part of the run: neither logged nor traced.
+    logOpen_ = false;
+    trace_.reset();
+    engine_.reset();
+}
+
+std::int64_t HeadlessRun::frameBudget() const {
+    if (options_.frames) return *options_.frames;
+    const double seconds = options_.seconds.value_or(5.0);
+    return static_cast<std::int64_t>(std::ceil(seconds * kRunFramesPerSecond - 1e-6));
+}
+
+int HeadlessRun::prepare() {
+    if (options_.frames && *options_.frames < 0) {
+        err_ << "morbelix: --frames must be 0 or more\n";
+        return kExitBadArguments;
+    }
+    if (options_.seconds && !(*options_.seconds >= 0)) {
+        err_ << "morbelix: --seconds must be 0 or more\n";
+        return kExitBadArguments;
+    }
+    RuntimePlatform runtime;
+    if (!parseRuntimePlatform(options_.platform, runtime)) {
+        err_ << "morbelix: unknown running platform \"" << options_.platform
+             << "\" (Android, IPhonePlayer, WindowsPlayer, LinuxPlayer, OSXPlayer, WebGLPlayer, "
+                "Editor)\n";
+        return kExitBadArguments;
+    }
+    if (!options_.inputScript.empty()) {
+        try {
+            script_ = InputScript::readFile(options_.inputScript);
+        } catch (const ScriptError& e) {
+            err_ << e.what() << "\n";
+            return kExitBadArguments;
+        }
+    }
+
+    engine_ = std::make_unique<Engine>();
+    Engine& engine = *engine_;
+    engine.random().setSeed(options_.seed);
+    auto platform = std::make_unique<ScriptedPlatform>();
+    platform->languageValue = options_.language;
+    platform->runtimeValue = runtime;
+    platform->dataPath = options_.dataDir.empty() ? dataFolder("") : dataFolder(options_.dataDir);
+    engine.setPlatform(std::move(platform));
+    if (!options_.dataDir.empty())
+        engine.setSettings(SqliteSettings::open(
+            (fs::path(dataFolder(options_.dataDir)) / SqliteSettings::kFileName).string(), err_));
+    if (options_.printLog)
+        engine.trace().addListener([this](const TraceEvent& e) {
+            if (logOpen_ && e.kind == "log") out_ << e.data.value("text", "") << "\n";
+        });
+    engine.trace().setRecording(options_.recordTrace);
+    if (!options_.traceFile.empty()) {
+        try {
+            trace_ = std::make_unique<TraceWriter>(options_.traceFile);
+        } catch (const std::exception& e) {
+            err_ << "morbelix: " << e.what() << "\n";
+            return kExitBadArguments;
+        }
+        trace_->attach(engine.trace());
+    }
+
+    std::string startScene;
+    try {
+        auto data = std::make_shared<GameData>(readGameData(options_.root));
+        std::vector<SceneDoc> extra;
+        if (options_.scene.empty()) {
+            if (data->scenes.empty()) {
+                err_ << "morbelix: the build list has no scenes\n";
+                return kExitBadData;
+            }
+            startScene = data->scenes.front().name;
+        } else if (data->buildList.find(options_.scene)) {
+            startScene = options_.scene;
+        } else if (looksLikeFile(options_.scene) || fs::is_regular_file(options_.scene)) {
+            if (!fs::is_regular_file(options_.scene)) {
+                err_ << "morbelix: no scene file \"" << options_.scene << "\"\n";
+                return kExitBadArguments;
+            }
+            for (const auto& entry : data->buildList.scenes)
+                if (canonical(entry.file) == canonical(options_.scene)) startScene = entry.name;
+            if (startScene.empty()) {
+                SceneDoc doc = readSceneFile(options_.scene, data->buildList.layers);
+                if (data->buildList.find(doc.name))
+                    throwDataError(
+                        {options_.scene, {}, "name"},
+                        "the build list already has a different scene named \"" + doc.name + "\"");
+                startScene = doc.name;
+                extra.push_back(std::move(doc));
+            }
+        } else {
+            err_ << "morbelix: no scene named \"" << options_.scene << "\" in the build list "
+                 << data->buildList.file << ", and no such file\n";
+            return kExitBadArguments;
+        }
+        data_ = data;
+        installGameData(engine, data_, std::move(extra));
+        engine.loadSceneNow(startScene);
+    } catch (const LoadError& e) {
+        err_ << e.what() << "\n";
+        return kExitBadData;
+    }
+    return kExitOk;
+}
+
+int HeadlessRun::run() {
+    Engine& engine = *engine_;
+    ScriptHost host{engine,
+                    [&engine](const std::string& file) {
+                        if (!writeStateDump(engine, file))
+                            throw std::runtime_error("cannot write \"" + file + "\"");
+                    },
+                    nullptr, &err_};
+    const std::int64_t budget = frameBudget();
+    const float dt = 1.0f / kRunFramesPerSecond;
+    try {
+        for (std::int64_t n = 0; n < budget && !engine.quitRequested(); ++n) {
+            if (script_) script_->runDue(n, host);
+            if (engine.quitRequested()) break;
+            engine.frame(dt);
+        }
+        // Commands timed at the very end (a last dump) still run.
+        if (script_ && !engine.quitRequested()) script_->runDue(budget, host);
+    } catch (const ScriptError& e) {
+        err_ << e.what() << "\n";
+        return kExitScriptFailed;
+    } catch (const LoadError& e) {
+        err_ << e.what() << "\n";
+        return kExitBadData;
+    }
+    if (script_ && script_->pending() > 0)
+        err_ << "morbelix: " << script_->pending() << " command(s) of " << options_.inputScript
+             << " are timed after the end of the run and did not run\n";
+    if (!options_.dumpFile.empty() && !writeStateDump(engine, options_.dumpFile))
+        return kExitBadArguments;
+    out_.flush();
+    return kExitOk;
+}
+
+int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    HeadlessRun r(options, out, err);
+    if (const int code = r.prepare(); code != kExitOk) return code;
+    return r.run();
+}
+
+void listBehaviours(const ComponentRegistry& registry, std::ostream& out, bool json) {
+    if (json) {
+        using OJson = nlohmann::ordered_json;
+        OJson all = OJson::array();
+        for (const auto& info : registry.all()) {
+            OJson b;
+            b["name"] = info->name;
+            b["kind"] = info->isBehaviour ? "behaviour" : "component";
+            b["fields"] = OJson::array();
+            for (const auto& f : info->fields) {
+                OJson field;
+                field["name"] = f.name;
+                field["type"] = f.type;
+                field["default"] = f.defaultValue;
+                b["fields"].push_back(std::move(field));
+            }
+            b["operations"] = OJson::array();
+            for (const auto& o : info->ops) {
+                OJson op;
+                op["name"] = o.name;
+                op["arg"] = argTypeName(o.arg);
+                b["operations"].push_back(std::move(op));
+            }
+            b["sequences"] = OJson::array();
+            for (const auto& s : info->sequences) b["sequences"].push_back(s.name);
+            b["timers"] = OJson::array();
+            for (const auto& t : info->timers) b["timers"].push_back(t.name);
+            all.push_back(std::move(b));
+        }
+        out << all.dump(2) << "\n";
+        return;
+    }
+    for (const auto& info : registry.all()) {
+        out << info->name << (info->isBehaviour ? " (behaviour)" : " (engine component)") << "\n";
+        for (const auto& f : info->fields)
+            out << "  field " << f.name << ": " << f.type << " = " << f.defaultValue.dump() << "\n";
+        for (const auto& o : info->ops)
+            out << "  operation " << o.name << "("
+                << (o.arg == ArgType::None ? "" : argTypeName(o.arg)) << ")\n";
+        for (const auto& s : info->sequences) out << "  sequence " << s.name << "\n";
+        for (const auto& t : info->timers) out << "  timer " << t.name << "\n";
+    }
+}
+
+}  // namespace mx

@@ -1,0 +1,80 @@
+// The headless runner: plays a scene without window or sound at a fixed 1/60 s per frame,
+// driven by an input script, writing the log to a stream and optionally a trace and dumps.
+// The `morbelix` executable is a thin command line over this; tests run it in-process.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Engine.h"
+#include "core/scene/InputScript.h"
+#include "core/scene/TraceWriter.h"
+
+namespace mx {
+
+struct GameData;
+
+/// Exit codes of a run.
+enum ExitCode : int { kExitOk = 0, kExitBadArguments = 1, kExitBadData = 2, kExitScriptFailed = 3 };
+
+struct RunOptions {
+    std::string root;   ///< data folder holding scenes/ and assets/
+    std::string scene;  ///< a build list name or a scene file; empty: build index 0
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;  ///< used when frames is not given; neither: 5 s
+    std::uint64_t seed = 1;
+    std::string language = "English";
+    std::string platform = "LinuxPlayer";
+    std::string inputScript;
+    std::string dumpFile;   ///< state dump written when the run ends
+    std::string traceFile;  ///< JSON Lines trace
+    /// Settings folder. Empty: settings live in memory, so that runs repeat exactly.
+    std::string dataDir;
+    bool printLog = true;      ///< diagnostic log lines to the output stream
+    bool recordTrace = false;  ///< keep the events in the engine's trace (tests)
+};
+
+/// Frames per second of a run (each frame advances 1/60 s of real time).
+inline constexpr int kRunFramesPerSecond = 60;
+
+/// One headless run. prepare() reads the data and loads the first scene; run() plays it.
+class HeadlessRun {
+  public:
+    HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err);
+    ~HeadlessRun();
+    HeadlessRun(const HeadlessRun&) = delete;
+    HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+    /// Reads and checks the data and the script, sets up the engine and loads the first
+    /// scene. Returns kExitOk, or an exit code after writing the problem to the error stream.
+    int prepare();
+    /// Plays the frames (or until the game quits), then writes the final dump.
+    int run();
+    /// Frames this run plays.
+    [[nodiscard]] std::int64_t frameBudget() const;
+
+    [[nodiscard]] Engine& engine() { return *engine_; }
+    [[nodiscard]] const RunOptions& options() const { return options_; }
+
+  private:
+    RunOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::unique_ptr<Engine> engine_;
+    std::shared_ptr<const GameData> data_;
+    std::optional<InputScript> script_;
+    std::unique_ptr<TraceWriter> trace_;
+    bool logOpen_ = true;
+};
+
+/// prepare() then run(): the whole of `morbelix --headless`.
+int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+/// Every registered component and behaviour: fields (name, type, default) in declaration
+/// order, operations with their argument type, sequences and named timers. Text, or JSON.
+void listBehaviours(const ComponentRegistry& registry, std::ostream& out, bool json);
+
+}  // namespace mx

@@ -1,0 +1,408 @@
+// Scene and template files: parsing, checks and the two-pass build.
+#include "core/scene/SceneLoader.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "core/Engine.h"
+#include "core/scene/BuildList.h"
+#include "core/scene/DataError.h"
+
+namespace mx {
+
+namespace {
+
+// ---------------------------------------------------------------- parsing
+
+struct Parser {
+    const std::string& file;
+    const std::vector<std::string>& layers;
+    const ComponentRegistry& registry;
+
+    [[noreturn]] void fail(const std::string& object, const std::string& field,
+                           const std::string& why) const {
+        throwDataError({file, object, field}, why);
+    }
+
+    Vec3 vec(const Json& j, const std::string& object, const std::string& field,
+             float fillZ) const {
+        if (!j.is_array() || j.size() < 2 || j.size() > 3)
+            fail(object, field, "expected [x, y] or [x, y, z], got " + j.dump());
+        Vec3 v{0, 0, fillZ};
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) fail(object, field, "expected numbers, got " + j.dump());
+            v[static_cast<int>(i)] = j[i].get<float>();
+        }
+        return v;
+    }
+
+    void transform(const Json& j, ObjectDef& o) const {
+        if (!j.is_object()) fail(o.path, "transform", "expected an object, got " + jsonKind(j));
+        for (const auto& [key, value] : j.items()) {
+            const std::string field = "transform." + key;
+            if (key == "position") {
+                o.position = vec(value, o.path, field, 0);
+            } else if (key == "rotation") {
+                // A plain number turns about z, the usual case in 2D.
+                o.rotation = value.is_number() ? Vec3{0, 0, value.get<float>()}
+                                               : vec(value, o.path, field, 0);
+            } else if (key == "scale") {
+                if (value.is_number()) {
+                    const float s = value.get<float>();
+                    o.scale = {s, s, s};
+                } else {
+                    o.scale = vec(value, o.path, field, 1);
+                }
+            } else {
+                fail(o.path, field,
+                     "unknown key (expected \"position\", \"rotation\" and \"scale\")");
+            }
+        }
+    }
+
+    ComponentDef component(const Json& j, const ObjectDef& o, std::size_t index) const {
+        const std::string where = "components[" + std::to_string(index) + "]";
+        if (!j.is_object()) fail(o.path, where, "expected an object, got " + jsonKind(j));
+        if (!j.contains("type") || !j["type"].is_string())
+            fail(o.path, where + ".type",
+                 "every component needs a \"type\" (a component or behaviour name)");
+        ComponentDef c;
+        const std::string type = j["type"].get<std::string>();
+        c.info = registry.find(type);
+        if (!c.info)
+            fail(o.path, where + ".type", "unknown component or behaviour \"" + type + "\"");
+        for (const auto& [key, value] : j.items()) {
+            if (key == "type") continue;
+            if (key == "enabled") {
+                if (!value.is_boolean())
+                    fail(o.path, type + ".enabled", "expected true or false, got " + value.dump());
+                c.enabled = value.get<bool>();
+            } else if (key == "fields") {
+                if (!value.is_object())
+                    fail(o.path, type + ".fields", "expected an object, got " + jsonKind(value));
+                for (const auto& [name, v] : value.items())
+                    if (!c.info->field(name))
+                        fail(o.path, type + "." + name,
+                             "\"" + type + "\" has no field \"" + name + "\"");
+                c.fields = value;
+            } else {
+                fail(o.path, where + "." + key,
+                     "unknown key (expected \"type\", \"enabled\" and \"fields\")");
+            }
+        }
+        return c;
+    }
+
+    ObjectDef object(const Json& j, const std::string& parentPath, const std::string& where) const {
+        if (!j.is_object()) fail(parentPath, where, "expected an object, got " + jsonKind(j));
+        ObjectDef o;
+        if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+            fail(parentPath, where + ".name", "every object needs a non-empty \"name\"");
+        o.name = j["name"].get<std::string>();
+        if (o.name.find('/') != std::string::npos)
+            fail(parentPath, where + ".name",
+                 "an object name may not contain '/': \"" + o.name + "\"");
+        o.path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
+        for (const auto& [key, value] : j.items()) {
+            if (key == "name") continue;
+            if (key == "tag") {
+                if (!value.is_string() || value.get<std::string>().empty())
+                    fail(o.path, "tag", "expected a non-empty tag name, got " + value.dump());
+                o.tag = value.get<std::string>();
+            } else if (key == "layer") {
+                o.layer = layerFromJson(layers, value);
+                if (o.layer < 0)
+                    fail(o.path, "layer",
+                         "unknown layer " + value.dump() + " (a number 0-31 or a layer name)");
+            } else if (key == "active") {
+                if (!value.is_boolean())
+                    fail(o.path, "active", "expected true or false, got " + value.dump());
+                o.active = value.get<bool>();
+            } else if (key == "transform") {
+                transform(value, o);
+            } else if (key == "components") {
+                if (!value.is_array())
+                    fail(o.path, "components", "expected an array, got " + jsonKind(value));
+                for (std::size_t i = 0; i < value.size(); ++i)
+                    o.components.push_back(component(value[i], o, i));
+            } else if (key == "children") {
+                if (!value.is_array())
+                    fail(o.path, "children", "expected an array, got " + jsonKind(value));
+                for (std::size_t i = 0; i < value.size(); ++i)
+                    o.children.push_back(
+                        object(value[i], o.path, "children[" + std::to_string(i) + "]"));
+            } else {
+                fail(o.path, key,
+                     "unknown key (expected \"name\", \"tag\", \"layer\", \"active\", "
+                     "\"transform\", "
+                     "\"components\" and \"children\")");
+            }
+        }
+        return o;
+    }
+
+    std::vector<ObjectDef> objects(const Json& list, const std::string& key) const {
+        if (!list.is_array()) fail({}, key, "expected an array of objects, got " + jsonKind(list));
+        std::vector<ObjectDef> out;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            out.push_back(object(list[i], {}, key + "[" + std::to_string(i) + "]"));
+        return out;
+    }
+};
+
+std::string stem(const std::string& file) { return std::filesystem::path(file).stem().string(); }
+
+}  // namespace
+
+SceneDoc parseScene(const Json& doc, const std::string& file,
+                    const std::vector<std::string>& layers, const ComponentRegistry& registry) {
+    const Parser p{file, layers, registry};
+    if (!doc.is_object()) p.fail({}, {}, "expected a JSON object at the top");
+    SceneDoc out;
+    out.file = file;
+    out.name = stem(file);
+    for (const auto& [key, value] : doc.items())
+        if (key != "name" && key != "objects")
+            p.fail({}, key, "unknown key (expected \"name\" and \"objects\")");
+    if (doc.contains("name")) {
+        if (!doc["name"].is_string() || doc["name"].get<std::string>().empty())
+            p.fail({}, "name", "expected a non-empty scene name");
+        out.name = doc["name"].get<std::string>();
+    }
+    if (!doc.contains("objects")) p.fail({}, "objects", "a scene needs an \"objects\" array");
+    out.roots = p.objects(doc["objects"], "objects");
+    return out;
+}
+
+SceneDoc readSceneFile(const std::string& path, const std::vector<std::string>& layers,
+                       const ComponentRegistry& registry) {
+    return parseScene(readJsonFile(path), path, layers, registry);
+}
+
+SceneDoc parseTemplates(const Json& doc, const std::string& file,
+                        const std::vector<std::string>& layers, const ComponentRegistry& registry) {
+    const Parser p{file, layers, registry};
+    if (!doc.is_object()) p.fail({}, {}, "expected a JSON object at the top");
+    for (const auto& [key, value] : doc.items())
+        if (key != "templates") p.fail({}, key, "unknown key (expected \"templates\")");
+    if (!doc.contains("templates"))
+        p.fail({}, "templates", "a template file needs a \"templates\" array");
+    SceneDoc out;
+    out.file = file;
+    out.name = stem(file);
+    out.roots = p.objects(doc["templates"], "templates");
+    std::set<std::string> names;
+    for (const auto& t : out.roots)
+        if (!names.insert(t.name).second)
+            p.fail(t.path, "name", "duplicate template name \"" + t.name + "\"");
+    return out;
+}
+
+SceneDoc readTemplateFile(const std::string& path, const std::vector<std::string>& layers,
+                          const ComponentRegistry& registry) {
+    return parseTemplates(readJsonFile(path), path, layers, registry);
+}
+
+// ---------------------------------------------------------------- building
+
+namespace {
+
+/// Objects of one reference scope (a scene, or one template tree) by path.
+using PathIndex = std::map<std::string, std::vector<GameObject*>, std::less<>>;
+
+struct Made {
+    const ObjectDef* def;
+    GameObject* object;
+    const std::string* file;
+    const PathIndex* scope;
+    std::vector<std::shared_ptr<Component>> components;  // in the order of the data
+};
+
+class BuildContext final : public LoadContext {
+  public:
+    BuildContext(Engine& engine, const SceneResources& res) : engine_(engine), res_(res) {}
+
+    Engine& engine() override { return engine_; }
+
+    GameObject& object(const Json& ref) override {
+        if (!ref.is_string()) fail("expected an object path (a string), got " + ref.dump());
+        const std::string path = ref.get<std::string>();
+        auto it = scope_->find(path);
+        if (it == scope_->end() || it->second.empty()) fail("no object at path \"" + path + "\"");
+        if (it->second.size() > 1)
+            fail("the path \"" + path + "\" names " + std::to_string(it->second.size()) +
+                 " objects; give them different names");
+        return *it->second.front();
+    }
+    GameObject& templ(const std::string& name) override {
+        GameObject* t = res_.findTemplate ? res_.findTemplate(name) : nullptr;
+        if (!t) fail("no template named \"" + name + "\"");
+        return *t;
+    }
+    ClipRef clip(const std::string& name) override {
+        ClipRef c = res_.assets ? res_.assets->clip(name) : nullptr;
+        if (!c) fail("no sound named \"" + name + "\"");
+        return c;
+    }
+    SpriteRef sprite(const std::string& name) override {
+        SpriteRef s = res_.assets ? res_.assets->sprite(name) : nullptr;
+        if (!s) fail("no sprite named \"" + name + "\"");
+        return s;
+    }
+    [[noreturn]] void fail(const std::string& message) override { throwDataError(place_, message); }
+
+    void at(const std::string& file, const std::string& object, const std::string& field,
+            const PathIndex* scope) {
+        place_ = {file, object, field};
+        scope_ = scope;
+    }
+
+  private:
+    Engine& engine_;
+    const SceneResources& res_;
+    DataPlace place_;
+    const PathIndex* scope_ = nullptr;
+};
+
+SceneResources withDefaults(Engine& engine, const SceneResources& res) {
+    SceneResources r = res;
+    if (!r.assets) r.assets = &engine.assets();
+    if (!r.findTemplate)
+        r.findTemplate = [&engine](std::string_view n) { return engine.findTemplate(n); };
+    return r;
+}
+
+class Builder {
+  public:
+    Builder(Engine& engine, const SceneResources& res)
+        : engine_(engine), res_(withDefaults(engine, res)) {}
+
+    /// Pass one: the object tree with its header and components, nothing woken.
+    GameObject& create(const ObjectDef& def, GameObject* parent, bool templateRoot,
+                       const std::string& file, PathIndex& scope) {
+        GameObject& o = templateRoot ? engine_.createTemplate(def.name)
+                                     : engine_.createObject(def.name, parent);
+        if (!parent) roots_.push_back(&o);
+        o.setTag(def.tag);
+        o.setLayer(def.layer);
+        o.transform().setLocalPosition(def.position);
+        o.transform().setLocalEulerAngles(def.rotation);
+        o.transform().setLocalScale(def.scale);
+        Made m{&def, &o, &file, &scope, {}};
+        for (const auto& c : def.components) {
+            auto component = ComponentRegistry::global().create(*c.info);
+            component->setEnabled(c.enabled);
+            o.attach(component);
+            m.components.push_back(std::move(component));
+        }
+        scope[def.path].push_back(&o);
+        made_.push_back(std::move(m));
+        for (const auto& child : def.children) create(child, &o, false, file, scope);
+        // Deactivate last, so the flags below are settled once.
+        if (!def.active) o.setActive(false);
+        return o;
+    }
+
+    /// Pass two: field values, in each type's declaration order (setters may depend on
+    /// fields before them, as a slider's value does on its range).
+    void loadFields() {
+        BuildContext ctx(engine_, res_);
+        for (const Made& m : made_)
+            for (std::size_t k = 0; k < m.def->components.size(); ++k) {
+                const ComponentDef& c = m.def->components[k];
+                for (const FieldInfo& f : c.info->fields) {
+                    auto it = c.fields.find(f.name);
+                    if (it == c.fields.end()) continue;
+                    ctx.at(*m.file, m.def->path, c.info->name + "." + f.name, m.scope);
+                    f.load(*m.components[k], *it, ctx);
+                }
+            }
+    }
+
+    void rollback() {
+        for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) engine_.destroyImmediate(**it);
+        roots_.clear();
+        made_.clear();
+    }
+
+    [[nodiscard]] const std::vector<GameObject*>& roots() const { return roots_; }
+
+  private:
+    Engine& engine_;
+    SceneResources res_;
+    std::vector<GameObject*> roots_;
+    std::vector<Made> made_;
+};
+
+}  // namespace
+
+std::vector<GameObject*> buildScene(Engine& engine, const SceneDoc& doc,
+                                    const SceneResources& res) {
+    validateScene(engine, doc, res);
+    return buildCheckedScene(engine, doc, res);
+}
+
+std::vector<GameObject*> buildCheckedScene(Engine& engine, const SceneDoc& doc,
+                                           const SceneResources& res) {
+    Builder b(engine, res);
+    PathIndex scope;
+    try {
+        for (const auto& root : doc.roots) b.create(root, nullptr, false, doc.file, scope);
+        b.loadFields();
+    } catch (...) {
+        b.rollback();
+        throw;
+    }
+    return b.roots();
+}
+
+std::vector<GameObject*> buildTemplates(Engine& engine, const std::vector<SceneDoc>& files,
+                                        const SceneResources& res) {
+    // Names first, so a clash is reported before anything is made.
+    std::map<std::string, std::string> seen;
+    for (const auto& f : files)
+        for (const auto& t : f.roots) {
+            auto [it, fresh] = seen.emplace(t.name, f.file);
+            if (!fresh)
+                throwDataError({f.file, t.path, "name"}, "duplicate template name \"" + t.name +
+                                                             "\" (also in " + it->second + ")");
+            if (engine.findTemplate(t.name))
+                throwDataError({f.file, t.path, "name"},
+                               "a template named \"" + t.name + "\" is already loaded");
+        }
+    // Templates of these files resolve among themselves first, then in the given resources.
+    SceneResources r = withDefaults(engine, res);
+    std::map<std::string, GameObject*, std::less<>> fresh;
+    auto outer = r.findTemplate;
+    r.findTemplate = [&fresh, outer](std::string_view n) -> GameObject* {
+        auto it = fresh.find(n);
+        return it != fresh.end() ? it->second : outer(n);
+    };
+    Builder b(engine, r);
+    std::vector<PathIndex> scopes;
+    std::size_t count = 0;
+    for (const auto& f : files) count += f.roots.size();
+    scopes.reserve(count);  // Made keeps pointers into it
+    try {
+        for (const auto& f : files)
+            for (const auto& t : f.roots) {
+                scopes.emplace_back();
+                fresh[t.name] = &b.create(t, nullptr, true, f.file, scopes.back());
+            }
+        b.loadFields();
+    } catch (...) {
+        b.rollback();
+        throw;
+    }
+    return b.roots();
+}
+
+void validateScene(Engine& like, const SceneDoc& doc, const SceneResources& res) {
+    Engine scratch;
+    scratch.trace().setRecording(false);
+    scratch.layerNames = like.layerNames;
+    buildCheckedScene(scratch, doc, withDefaults(like, res));
+}
+
+}  // namespace mx

@@ -1,0 +1,137 @@
+// State dumps through the component registry.
+#include "core/scene/StateDump.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "core/Brisko.h"
+#include "core/Engine.h"
+
+namespace mx {
+
+namespace {
+
+using OJson = nlohmann::ordered_json;
+
+OJson vec3(const Vec3& v) { return OJson::array({v.x, v.y, v.z}); }
+
+// The registry's dump, in the type's declaration order.
+OJson fieldsOf(const Component& c) {
+    const Json all = ComponentRegistry::dumpFields(c);
+    OJson out = OJson::object();
+    if (const ComponentInfo* info = c.info())
+        for (const auto& f : info->fields)
+            if (auto it = all.find(f.name); it != all.end()) out[f.name] = *it;
+    return out;
+}
+
+void dumpObject(const GameObject& o, OJson& out) {
+    const Transform& t = o.transform();
+    OJson j;
+    j["id"] = o.id();
+    j["parent"] = t.parent() ? OJson(t.parent()->gameObject().id()) : OJson();
+    j["path"] = o.path();
+    j["name"] = o.name();
+    j["tag"] = o.tag();
+    j["layer"] = o.layer();
+    j["activeSelf"] = o.activeSelf();
+    j["activeInHierarchy"] = o.activeInHierarchy();
+    j["persistent"] = o.persistent();
+    if (o.isDestroyed()) j["destroyPending"] = true;
+    j["position"] = vec3(t.position());
+    j["rotation"] = vec3(t.eulerAngles());
+    j["scale"] = vec3(t.lossyScale());
+    OJson components = OJson::array();
+    for (const auto& c : o.components()) {
+        if (!c || c->isDestroyed() || c.get() == &t) continue;
+        OJson entry;
+        entry["type"] = c->typeName();
+        entry["id"] = c->id();
+        entry["enabled"] = c->enabled();
+        entry["fields"] = fieldsOf(*c);
+        components.push_back(std::move(entry));
+    }
+    j["components"] = std::move(components);
+    out.push_back(std::move(j));
+    for (const Transform* child : t.children()) dumpObject(child->gameObject(), out);
+}
+
+bool isScalar(const OJson& j) { return !j.is_object() && !j.is_array(); }
+
+void format(const OJson& j, int depth, std::string& out) {
+    const std::string pad(static_cast<std::size_t>(depth + 1) * 2, ' ');
+    const std::string close(static_cast<std::size_t>(depth) * 2, ' ');
+    if (j.is_object()) {
+        if (j.empty()) {
+            out += "{}";
+            return;
+        }
+        out += "{\n";
+        bool first = true;
+        for (const auto& [key, value] : j.items()) {
+            if (!first) out += ",\n";
+            first = false;
+            out += pad + OJson(key).dump() + ": ";
+            format(value, depth + 1, out);
+        }
+        out += "\n" + close + "}";
+    } else if (j.is_array()) {
+        bool flat = j.size() <= 8;
+        for (const auto& e : j) flat = flat && isScalar(e);
+        if (flat) {
+            out += "[";
+            for (std::size_t i = 0; i < j.size(); ++i) out += (i ? ", " : "") + j[i].dump();
+            out += "]";
+            return;
+        }
+        out += "[\n";
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            out += (i ? ",\n" : "") + pad;
+            format(j[i], depth + 1, out);
+        }
+        out += "\n" + close + "]";
+    } else {
+        out += j.dump();
+    }
+}
+
+}  // namespace
+
+std::string formatStateDump(const nlohmann::ordered_json& dump) {
+    std::string out;
+    format(dump, 0, out);
+    return out + "\n";
+}
+
+nlohmann::ordered_json dumpState(Engine& engine) {
+    OJson j;
+    const Clock& clock = engine.clock();
+    j["scene"] = engine.sceneName();
+    j["buildIndex"] = engine.sceneIndex();
+    j["frame"] = clock.frameCount;
+    j["time"] = clock.time;
+    j["unscaledTime"] = clock.unscaledTime;
+    j["timeScale"] = clock.timeScale;
+    OJson objects = OJson::array();
+    for (const GameObject* root : engine.roots()) dumpObject(*root, objects);
+    j["objects"] = std::move(objects);
+    OJson settings = OJson::object();
+    for (const auto& [key, value] : engine.settings().values())
+        std::visit([&](const auto& v) { settings[key] = v; }, value);
+    j["settings"] = std::move(settings);
+    j["playerRecord"] = {
+        {"puntuacionJugador", engine.dataAssets().get<Brisko>()->puntuacionJugador}};
+    return j;
+}
+
+bool writeStateDump(Engine& engine, const std::string& path) {
+    std::ofstream out(path);
+    if (!out) {
+        std::cerr << "dump: cannot write \"" << path << "\"\n";
+        return false;
+    }
+    out << formatStateDump(dumpState(engine));
+    return static_cast<bool>(out);
+}
+
+}  // namespace mx

@@ -1,0 +1,29 @@
+// The state dump: a JSON picture of a running game (scene, clock, every object with its
+// components' registered fields, the stored settings and the player record).
+#pragma once
+
+#include <string>
+
+#include "core/Registry.h"
+
+namespace mx {
+
+class Engine;
+
+/// The whole state, in this shape:
+///   {"scene", "buildIndex", "frame", "time", "unscaledTime", "timeScale",
+///    "objects": [{"id", "parent", "path", "name", "tag", "layer", "activeSelf",
+///                 "activeInHierarchy", "persistent", "position", "rotation", "scale",
+///                 "components": [{"type", "id", "enabled", "fields": {...}}]}],
+///    "settings": {key: value}, "playerRecord": {"puntuacionJugador": n}}
+/// Objects come in tree order (each root, then its children depth first). Position, rotation
+/// (Euler degrees) and scale are world values. Field values are those of the component
+/// registry; references read as the path of the object they name.
+/// Keys keep this order, and fields their declaration order.
+[[nodiscard]] nlohmann::ordered_json dumpState(Engine& engine);
+/// dumpState as indented text, with short lists of numbers kept on one line.
+[[nodiscard]] std::string formatStateDump(const nlohmann::ordered_json& dump);
+/// Writes the dump to a file; false with a message on stderr when it cannot.
+bool writeStateDump(Engine& engine, const std::string& path);
+
+}  // namespace mx
