@@ -3,11 +3,17 @@
 
 #include "core/EngineComponents.h"
 #include "core/Registry.h"
+#include "player/PlayerBehaviours.h"
+#include "services/ServicesBehaviours.h"
+#include "world/WorldBehaviours.h"
 
 namespace mx {
 
 void registerAll(ComponentRegistry& registry) {
     registerEngineComponents(registry);
+    registerPlayerBehaviours(registry);
+    registerWorldBehaviours(registry);
+    registerServicesBehaviours(registry);
 }
 
 }  // namespace mx

@@ -1,0 +1,38 @@
+// Tag routing of the damage protocol.
+#include "core/Damage.h"
+
+namespace mx {
+
+DamageRoutes& DamageRoutes::global() {
+    static DamageRoutes routes;
+    return routes;
+}
+
+void DamageRoutes::add(const std::string& tag, const std::string& key, Finder finder) {
+    auto& list = routes_[tag];
+    for (auto& r : list)
+        if (r.key == key) {
+            r.finder = std::move(finder);
+            return;
+        }
+    list.push_back({key, std::move(finder)});
+}
+
+Damageable* DamageRoutes::find(GameObject& struck) const {
+    auto it = routes_.find(struck.tag());
+    if (it == routes_.end()) return nullptr;
+    for (const auto& r : it->second)
+        if (Damageable* d = r.finder(struck)) return d;
+    return nullptr;
+}
+
+bool DamageRoutes::hasTag(std::string_view tag) const { return routes_.find(tag) != routes_.end(); }
+
+bool dealDamage(GameObject& struck, int damage) {
+    Damageable* d = DamageRoutes::global().find(struck);
+    if (!d) return false;
+    d->RecibeDamage(damage);
+    return true;
+}
+
+}  // namespace mx

@@ -1,0 +1,29 @@
+// The points display that survives scene loads and shows the player record on a text label.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/Behaviour.h"
+#include "core/Brisko.h"
+#include "core/Registry.h"
+#include "core/ui/Widgets.h"
+
+namespace mx {
+
+/// awake() marks its object to survive scene loads and, when the record holds points, shows
+/// them and stores `misPuntos` under "_misPuntos" (saved at once); start() shows the record
+/// again and takes it into `misPuntos`. Later changes reach the HUD through the player state.
+class PuntosBrisko final : public Behaviour {
+  public:
+    Handle<Text> enlacePuntos;
+    std::shared_ptr<Brisko> DatosJugador;
+    std::int32_t misPuntos = 0;
+
+    void awake() override;
+    void start() override;
+
+    static void describe(Describe<PuntosBrisko>& d);
+};
+
+}  // namespace mx

@@ -1,0 +1,22 @@
+// Sets the player record's points back to zero (bound to a button or an animation event).
+#pragma once
+
+#include <memory>
+
+#include "core/Behaviour.h"
+#include "core/Brisko.h"
+#include "core/Registry.h"
+
+namespace mx {
+
+class PuntosPersACero final : public Behaviour {
+  public:
+    std::shared_ptr<Brisko> DatosJugador;
+
+    /// Record to 0; labels show it at their next redraw.
+    void Reset();
+
+    static void describe(Describe<PuntosPersACero>& d);
+};
+
+}  // namespace mx

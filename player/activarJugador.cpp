@@ -1,0 +1,14 @@
+// Player switch-on.
+#include "player/activarJugador.h"
+
+namespace mx {
+
+void activarJugador::start() {
+    if (GameObject* j = jugador.get()) j->setActive(true);
+}
+
+void activarJugador::describe(Describe<activarJugador>& d) {
+    d.field("jugador", &activarJugador::jugador);
+}
+
+}  // namespace mx

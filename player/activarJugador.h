@@ -1,0 +1,19 @@
+// Switches the player object on before the first frame.
+#pragma once
+
+#include "core/Behaviour.h"
+#include "core/Registry.h"
+
+namespace mx {
+
+class activarJugador final : public Behaviour {
+  public:
+    Handle<GameObject> jugador;
+
+    /// Makes `jugador` active.
+    void start() override;
+
+    static void describe(Describe<activarJugador>& d);
+};
+
+}  // namespace mx

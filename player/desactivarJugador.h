@@ -1,0 +1,19 @@
+// Switches the player object off on request (a button or an animation event).
+#pragma once
+
+#include "core/Behaviour.h"
+#include "core/Registry.h"
+
+namespace mx {
+
+class desactivarJugador final : public Behaviour {
+  public:
+    Handle<GameObject> jugador;
+
+    /// Makes `jugador` inactive (its sequences end with it).
+    void Desactivar();
+
+    static void describe(Describe<desactivarJugador>& d);
+};
+
+}  // namespace mx

@@ -1,0 +1,14 @@
+// An empty behaviour that scene objects may carry without effect.
+#pragma once
+
+#include "core/Behaviour.h"
+#include "core/Registry.h"
+
+namespace mx {
+
+class invisibilidad final : public Behaviour {
+  public:
+    static void describe(Describe<invisibilidad>& d);
+};
+
+}  // namespace mx

@@ -1,0 +1,299 @@
+// The player state's set-up, damage, death, respawn and HUD redraws.
+#include "player/jugadorEstado.h"
+
+#include <algorithm>
+#include <iostream>
+#include <limits>
+#include <string>
+
+#include "core/Engine.h"
+#include "core/physics/CapsuleCollider2D.h"
+#include "core/physics/Rigidbody2D.h"
+#include "player/controlJuego2d.h"
+#include "services/publicidad.h"
+#include "world/fundido.h"
+
+namespace mx {
+
+namespace {
+
+/// a - b, held at the ends of the 32-bit range instead of overflowing.
+std::int32_t restar(std::int32_t a, std::int32_t b) {
+    const std::int64_t r = std::int64_t{a} - std::int64_t{b};
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        r, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+template <class T>
+Handle<T> handleOf(T* c) {
+    return c ? c->template handle<T>() : Handle<T>();
+}
+
+/// Component T of the HUD child at `path`, or nullptr (reported: a scene set-up fault).
+template <class T>
+T* hudPart(const GameObject& player, GameObject* hud, const char* path, const char* what) {
+    Transform* t = hud ? hud->transform().find(path) : nullptr;
+    T* c = t ? t->gameObject().template getComponent<T>() : nullptr;
+    if (!c && hud)
+        std::cerr << "jugadorEstado on '" << player.path() << "': CanvasHud/" << path << " has no "
+                  << what << "\n";
+    return c;
+}
+
+std::size_t distinctClips(const std::vector<ClipRef>& clips) {
+    std::vector<const AudioClip*> seen;
+    for (const auto& c : clips)
+        if (std::find(seen.begin(), seen.end(), c.get()) == seen.end()) seen.push_back(c.get());
+    return seen.size();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+void jugadorEstado::awake() {
+    if (instacia.empty()) {
+        instacia = handle<jugadorEstado>();
+        return;
+    }
+    if (instacia.get() != this) {
+        duplicado_ = true;
+        engine().destroy(gameObject());
+    }
+}
+
+void jugadorEstado::start() {
+    if (duplicado_) return;
+    salud = saludStart;
+    setHitArea(false);
+    if (!getComponent<AudioSource>()) gameObject().addComponent<AudioSource>();
+    puntoRespawn = transform().position();
+
+    GameObject* hud = engine().find("CanvasHud");
+    if (!hud)
+        std::cerr << "jugadorEstado on '" << gameObject().path()
+                  << "': no active object \"CanvasHud\"\n";
+    const GameObject& me = gameObject();
+    botonMagia_Image = handleOf(hudPart<Image>(me, hud, "botonMagia", "image"));
+    botonMagia_Button = handleOf(hudPart<Button>(me, hud, "botonMagia", "button"));
+    botonMagia_Cerveza = handleOf(hudPart<Image>(me, hud, "botonMagia/botonMagia_sprite", "image"));
+    vida1 = handleOf(hudPart<Image>(me, hud, "vidas/vidaLlena1", "image"));
+    vida2 = handleOf(hudPart<Image>(me, hud, "vidas/vidaLlena2", "image"));
+    vida3 = handleOf(hudPart<Image>(me, hud, "vidas/vidaLlena3", "image"));
+    miAudio = handleOf(getComponent<AudioSource>());
+    textoPuntos = handleOf(hudPart<Text>(me, hud, "PuntosBrisko/PuntosBrisko", "text label"));
+    miAnimator = handleOf(getComponent<Animator>());
+    barraSalud = handleOf(hudPart<Image>(me, hud, "salud", "image"));
+    scriptPublicidad = handleOf(getComponent<publicidad>());
+
+    if (!barraSaludDos)
+        std::cerr << "jugadorEstado on '" << me.path() << "': barraSaludDos is not set\n";
+    if (!DatosJugador)
+        std::cerr << "jugadorEstado on '" << me.path() << "': DatosJugador is not set\n";
+    if (!scriptPublicidad)
+        std::cerr << "jugadorEstado on '" << me.path() << "': no publicidad behaviour\n";
+    if (!miAnimator) std::cerr << "jugadorEstado on '" << me.path() << "': no Animator\n";
+
+    RedibujarVidas();
+    RedibujarMonedas();
+    startSequence("ActivarCollider");
+}
+
+// ---------------------------------------------------------------- damage and death
+
+void jugadorEstado::RecibeDamage(int damage) {
+    startSequence("EligeDamage");
+    salud = restar(salud, damage);
+    if (Animator* a = miAnimator.get()) a->setTrigger("damage");
+    RedibujarBarra();
+    if (salud <= 0) Muerte();
+}
+
+void jugadorEstado::Muerte() {
+    startSequence("EligeMuerte");
+    salud = 0;
+    setController(false);
+    setHitArea(false);
+    vidas = restar(vidas, 1);
+    RedibujarVidas();
+    if (Animator* a = miAnimator.get()) a->setTrigger("muerto");
+    if (vidas > 0) {
+        startSequence("Respawn");
+    } else {
+        vidas = 0;
+        startSequence("Muertecilla");
+        invoke("GameOver", 2.0f);
+    }
+    RedibujarMonedas();
+}
+
+void jugadorEstado::GameOver() { engine().loadScene("gameOver"); }
+
+void jugadorEstado::RestaurarOcultar() { engine().quit(); }
+
+// ---------------------------------------------------------------- HUD
+
+void jugadorEstado::RedibujarBarra() {
+    const float fill = static_cast<float>(salud) / 100.0f;
+    if (Image* b = barraSalud.get()) b->setFillAmount(fill);
+    if (Image* b = barraSaludDos.get()) b->setFillAmount(fill);
+}
+
+void jugadorEstado::RedibujarVidas() {
+    const Handle<Image>* icons[] = {&vida1, &vida2, &vida3};
+    for (int i = 0; i < 3; ++i)
+        if (Image* icon = icons[i]->get()) icon->gameObject().setActive(vidas > i);
+}
+
+void jugadorEstado::RedibujarMonedas() {
+    if (puntos <= 0) puntos = 0;
+    if (DatosJugador && DatosJugador->puntuacionJugador <= 0) DatosJugador->puntuacionJugador = 0;
+    if (Text* t = textoPuntos.get()) t->text = std::to_string(puntos);
+    if (DatosJugador) puntos = DatosJugador->puntuacionJugador;
+    log(engine().platform().reachability() != Reachability::None
+            ? "Hay internet"
+            : "No hay Internet, quito el juego");
+}
+
+void jugadorEstado::ActivarBotonMagia() {
+    if (Image* i = botonMagia_Image.get()) i->setEnabled(true);
+    if (Button* b = botonMagia_Button.get()) b->setEnabled(true);
+    if (Image* i = botonMagia_Cerveza.get()) i->setEnabled(true);
+}
+
+void jugadorEstado::DesactivarBotonMagia() {
+    if (Image* i = botonMagia_Image.get()) i->setEnabled(false);
+    if (Button* b = botonMagia_Button.get()) b->setEnabled(false);
+    if (Image* i = botonMagia_Cerveza.get()) i->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- sequences
+
+Sequence jugadorEstado::ActivarCollider() {
+    co_await waitSeconds(3.0f);
+    setHitArea(true);
+}
+
+void jugadorEstado::ElegirSonido(const std::vector<ClipRef>& clips, std::int32_t& index,
+                                 const char* sequenceName) {
+    // An empty array has nothing to play; one with a single distinct clip replays it rather
+    // than re-picking for ever.
+    if (clips.empty()) return;
+    index = random().range(0, static_cast<int>(clips.size()));
+    AudioSource* audio = miAudio.get();
+    if (!audio) return;
+    const ClipRef& pick = clips[static_cast<std::size_t>(index)];
+    if (audio->clip() == pick && distinctClips(clips) >= 2) {
+        startSequence(sequenceName);
+        return;
+    }
+    audio->setClip(pick);
+    audio->play();
+}
+
+Sequence jugadorEstado::EligeDamage() {
+    ElegirSonido(sonidosDamage, damageActual, "EligeDamage");
+    co_return;
+}
+
+Sequence jugadorEstado::EligeMuerte() {
+    ElegirSonido(sonidosMuerte, muerteActual, "EligeMuerte");
+    co_return;
+}
+
+Sequence jugadorEstado::Muertecilla() {
+    co_await waitSeconds(0);
+    if (fundido* f = fundido::instancia.get()) f->hacerFundido = true;
+}
+
+Sequence jugadorEstado::Respawn() {
+    co_await waitSeconds(1.5f);
+    // Without a fade (a scene set-up fault) the respawn keeps the timing of a default one.
+    float espera = fundido::kTiempoEsperaPorDefecto;
+    if (fundido* f = fundido::instancia.get()) {
+        f->hacerFundido = true;
+        espera = f->tiempoEspera;
+    }
+    co_await waitSeconds(espera + 1.0f);
+    if (Animator* a = miAnimator.get()) a->setTrigger("respawn");
+    if (auto* body = getComponent<Rigidbody2D>()) body->setVelocity({0, 0});
+    transform().setPosition(puntoRespawn);
+    salud = 100;
+    RedibujarBarra();
+    setController(true);
+    startSequence("ActivarMiEscudo");
+    setHitArea(true);
+    salud = 100;
+    RedibujarBarra();
+    if (publicidad* p = scriptPublicidad.get()) p->MostrarAnuncio();
+    startSequence("AsegurarVida");
+}
+
+Sequence jugadorEstado::AsegurarVida() {
+    co_await waitSeconds(0.5f);
+    salud = 100;
+    RedibujarBarra();
+}
+
+Sequence jugadorEstado::ActivarMiEscudo() {
+    if (GameObject* e = miEscudo.get()) e->setActive(true);
+    co_await waitSeconds(valor);
+    if (GameObject* e = miEscudo.get()) e->setActive(false);
+}
+
+// ---------------------------------------------------------------- helpers
+
+void jugadorEstado::setHitArea(bool on) {
+    if (auto* c = getComponent<CapsuleCollider2D>()) c->setEnabled(on);
+}
+
+void jugadorEstado::setController(bool on) {
+    if (auto* c = getComponent<controlJuego2d>()) c->setEnabled(on);
+}
+
+void jugadorEstado::describe(Describe<jugadorEstado>& d) {
+    d.field("puntoRespawn", &jugadorEstado::puntoRespawn)
+        .field("barraSalud", &jugadorEstado::barraSalud)
+        .field("barraSaludDos", &jugadorEstado::barraSaludDos)
+        .field("sonidosDamage", &jugadorEstado::sonidosDamage)
+        .field("sonidosMuerte", &jugadorEstado::sonidosMuerte)
+        .field("damageActual", &jugadorEstado::damageActual)
+        .field("muerteActual", &jugadorEstado::muerteActual)
+        .field("miAudio", &jugadorEstado::miAudio)
+        .field("miAnimator", &jugadorEstado::miAnimator)
+        .field("vida1", &jugadorEstado::vida1)
+        .field("vida2", &jugadorEstado::vida2)
+        .field("vida3", &jugadorEstado::vida3)
+        .field("DatosJugador", &jugadorEstado::DatosJugador)
+        .field("textoPuntos", &jugadorEstado::textoPuntos)
+        .field("saludStart", &jugadorEstado::saludStart)
+        .field("salud", &jugadorEstado::salud)
+        .field("canvasJugador", &jugadorEstado::canvasJugador)
+        .field("vidas", &jugadorEstado::vidas)
+        .field("puntos", &jugadorEstado::puntos)
+        .field("tiempoEsActivo", &jugadorEstado::tiempoEsActivo)
+        .field("botonMagia_Image", &jugadorEstado::botonMagia_Image)
+        .field("botonMagia_Button", &jugadorEstado::botonMagia_Button)
+        .field("botonMagia_Cerveza", &jugadorEstado::botonMagia_Cerveza)
+        .field("valor", &jugadorEstado::valor)
+        .field("miEscudo", &jugadorEstado::miEscudo)
+        .field("scriptPublicidad", &jugadorEstado::scriptPublicidad);
+    d.op("RecibeDamage", &jugadorEstado::RecibeDamage)
+        .op("Muerte", &jugadorEstado::Muerte)
+        .op("RedibujarBarra", &jugadorEstado::RedibujarBarra)
+        .op("RedibujarVidas", &jugadorEstado::RedibujarVidas)
+        .op("RedibujarMonedas", &jugadorEstado::RedibujarMonedas)
+        .op("ActivarBotonMagia", &jugadorEstado::ActivarBotonMagia)
+        .op("DesactivarBotonMagia", &jugadorEstado::DesactivarBotonMagia)
+        .op("RestaurarOcultar", &jugadorEstado::RestaurarOcultar);
+    d.sequence("ActivarCollider", &jugadorEstado::ActivarCollider)
+        .sequence("EligeDamage", &jugadorEstado::EligeDamage)
+        .sequence("EligeMuerte", &jugadorEstado::EligeMuerte)
+        .sequence("Muertecilla", &jugadorEstado::Muertecilla)
+        .sequence("Respawn", &jugadorEstado::Respawn)
+        .sequence("AsegurarVida", &jugadorEstado::AsegurarVida)
+        .sequence("ActivarMiEscudo", &jugadorEstado::ActivarMiEscudo);
+    d.timer("GameOver", &jugadorEstado::GameOver);
+}
+
+}  // namespace mx

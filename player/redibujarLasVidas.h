@@ -1,0 +1,17 @@
+// The game's one lives refill: three lives again, all icons shown.
+#pragma once
+
+#include "core/Behaviour.h"
+#include "core/Registry.h"
+
+namespace mx {
+
+class redibujarLasVidas final : public Behaviour {
+  public:
+    /// The scene's player back at 3 lives, icons redrawn. Nothing without a player.
+    void RedibujarMisVidas();
+
+    static void describe(Describe<redibujarLasVidas>& d);
+};
+
+}  // namespace mx

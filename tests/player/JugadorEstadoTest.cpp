@@ -1,0 +1,230 @@
+// The player state: damage, death, respawn and game over with their timings, lives icons, the
+// points label, the sound choice and the single-instance rule.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Points.h"
+#include "tests/player/PlayerScene.h"
+
+namespace mx::test {
+namespace {
+
+struct Player : ::testing::Test {
+    World w;
+    std::unique_ptr<PlayerScene> s;
+    void SetUp() override {
+        buildPlayerScene(w.engine);
+        s = std::make_unique<PlayerScene>(w.engine);
+    }
+    /// Past the 3 s arrival: the hit area is on.
+    void arrive() { runUntil(w, 3.5); }
+    [[nodiscard]] double now() const { return w.engine.clock().time; }
+};
+
+TEST_F(Player, LethalHitCostsALifeAndRespawnsAtFullHealthAfterTheFade) {
+    arrive();
+    s->estado.salud = 30;
+    s->player.transform().setPosition({6, 1, 0});
+    const double t0 = now();
+    s->estado.RecibeDamage(50);
+
+    EXPECT_EQ(s->estado.salud, 0);
+    EXPECT_EQ(s->salud.fillAmount(), 0);
+    EXPECT_EQ(s->saludDos.fillAmount(), 0);
+    EXPECT_EQ(s->estado.vidas, 2);
+    EXPECT_EQ(s->icons(), "110");
+    EXPECT_FALSE(s->control.enabled());
+    EXPECT_FALSE(s->hit.enabled());
+    EXPECT_EQ(s->anim.fired(), (std::vector<std::string>{"damage", "muerto"}));
+
+    runUntil(w, t0 + 1.45);
+    EXPECT_FALSE(s->fade.hacerFundido) << "the fade waits 1.5 s for the death animation";
+    runUntil(w, t0 + 1.55);
+    EXPECT_GT(s->overlay.color().a, 0);
+
+    runUntil(w, t0 + 2.98);
+    EXPECT_EQ(s->estado.salud, 0) << "still respawning";
+    EXPECT_FALSE(s->control.enabled());
+    EXPECT_NEAR(s->player.transform().position().x, 6, 1e-4);
+
+    runUntil(w, t0 + 3.05);
+    EXPECT_EQ(s->estado.salud, 100);
+    EXPECT_EQ(s->salud.fillAmount(), 1);
+    EXPECT_EQ(s->saludDos.fillAmount(), 1);
+    EXPECT_NEAR(s->player.transform().position().x, kSpawn.x, 1e-4);
+    EXPECT_NEAR(s->player.transform().position().y, kSpawn.y, 1e-4);
+    EXPECT_TRUE(s->control.enabled());
+    EXPECT_TRUE(s->hit.enabled());
+    EXPECT_TRUE(s->escudo.activeSelf());
+    EXPECT_EQ(s->anim.count("respawn"), 1);
+    EXPECT_GT(s->overlay.color().a, 0.9f) << "moved while the screen is dark";
+    EXPECT_EQ(w.events("advertShown").size(), 1u) << "one interstitial per respawn";
+
+    runUntil(w, t0 + 3.0 + s->estado.valor + 0.1);
+    EXPECT_FALSE(s->escudo.activeSelf()) << "the shield shows for valor seconds";
+}
+
+TEST(PlayerGameOver, LastLifeGoesToGameOverTwoSecondsAfterTheHit) {
+    for (int livesBefore : {1, 0}) {
+        SCOPED_TRACE(livesBefore);
+        World g;
+        g.engine.setBuildList({{"juego", buildPlayerScene}, {"gameOver", [](Engine&) {}}});
+        ASSERT_TRUE(g.engine.loadSceneNow("juego"));
+        PlayerScene p(g.engine);
+        runUntil(g, 3.5);
+        p.estado.vidas = livesBefore;
+        const double t0 = g.engine.clock().time;
+        p.estado.RecibeDamage(200);
+
+        EXPECT_EQ(p.estado.vidas, 0) << "never below 0";
+        EXPECT_EQ(p.icons(), "000");
+        EXPECT_FALSE(p.fade.hacerFundido) << "the fade starts on the next frame, not in this one";
+        g.frames(1);
+        EXPECT_TRUE(p.fade.hacerFundido);
+
+        runUntil(g, t0 + 1.95);
+        EXPECT_EQ(g.engine.sceneName(), "juego");
+        EXPECT_EQ(p.anim.count("respawn"), 0);
+        EXPECT_EQ(p.estado.salud, 0);
+        runUntil(g, t0 + 2.05);
+        EXPECT_EQ(g.engine.sceneName(), "gameOver");
+        EXPECT_TRUE(g.events("advertRequested").empty()) << "no advert on the game-over path";
+    }
+}
+
+TEST_F(Player, LifeIconsFollowTheCount) {
+    const std::pair<int, const char*> cases[] = {{5, "111"}, {3, "111"}, {2, "110"},
+                                                 {1, "100"}, {0, "000"}, {-4, "000"}};
+    w.frames(1);
+    for (const auto& [lives, icons] : cases) {
+        s->estado.vidas = lives;
+        s->estado.RedibujarVidas();
+        EXPECT_EQ(s->icons(), icons) << lives << " lives";
+    }
+}
+
+TEST_F(Player, HitWhileDeadCostsAnotherLifeAndBothRespawnsComplete) {
+    arrive();
+    s->estado.RecibeDamage(100);
+    EXPECT_EQ(s->icons(), "110");
+    s->estado.RecibeDamage(10);  // no contact needed: health is already 0
+    EXPECT_EQ(s->estado.vidas, 1);
+    EXPECT_EQ(s->icons(), "100");
+    EXPECT_EQ(s->estado.runningSequences("Respawn"), 2);
+    runUntil(w, now() + 3.2);
+    EXPECT_EQ(s->anim.count("respawn"), 2);
+    EXPECT_EQ(s->estado.salud, 100);
+    EXPECT_TRUE(s->control.enabled());
+}
+
+TEST_F(Player, DamageSoundNeverRepeatsTheClipItHolds) {
+    w.frames(1);
+    s->estado.salud = 100000;
+    for (int i = 0; i < 40; ++i) s->estado.RecibeDamage(1);
+    const auto& played = s->audio.played();
+    ASSERT_EQ(played.size(), 40u);
+    for (std::size_t i = 1; i < played.size(); ++i)
+        EXPECT_NE(played[i].clip, played[i - 1].clip) << i;
+}
+
+TEST_F(Player, SoundArraysWithFewerThanTwoClipsStillPlay) {
+    // The re-pick needs another clip to land on; without one it must end, not recurse for ever.
+    struct Case {
+        std::vector<std::string> clips;
+        std::size_t plays;
+    };
+    const Case cases[] = {{{}, 0}, {{"golpe1"}, 5}, {{"golpe1", "golpe1", "golpe1"}, 5}};
+    w.frames(1);
+    for (const Case& c : cases) {
+        s->estado.sonidosDamage.clear();
+        for (const auto& n : c.clips) s->estado.sonidosDamage.push_back(w.engine.assets().clip(n));
+        const std::size_t before = s->audio.played().size();
+        s->estado.salud = 1000;
+        for (int i = 0; i < 5; ++i) s->estado.RecibeDamage(1);
+        EXPECT_EQ(s->audio.played().size() - before, c.plays) << c.clips.size() << " clips";
+    }
+}
+
+TEST_F(Player, PointsLabelShowsTheCounterThenRealignsWithTheRecord) {
+    s->record->puntuacionJugador = 1200;
+    w.frames(1);  // set-up redraws: the label shows the scene's counter, 0
+    EXPECT_EQ(s->puntos.text, "0");
+    EXPECT_EQ(s->estado.puntos, 1200);
+    awardPoints(&s->estado, s->record.get(), 50);
+    EXPECT_EQ(s->puntos.text, "1250");
+    EXPECT_EQ(s->record->puntuacionJugador, 1250);
+
+    s->estado.puntos = -50;
+    s->estado.RedibujarMonedas();
+    EXPECT_EQ(s->puntos.text, "0");
+    EXPECT_EQ(s->estado.puntos, 1250);
+
+    s->record->puntuacionJugador = -7;
+    s->estado.RedibujarMonedas();
+    EXPECT_EQ(s->record->puntuacionJugador, 0);
+    EXPECT_EQ(s->estado.puntos, 0);
+}
+
+TEST_F(Player, ReachabilityLineOnEveryRedrawNeverQuits) {
+    w.frames(1);
+    const std::pair<Reachability, const char*> cases[] = {
+        {Reachability::LocalNetwork, "Hay internet"},
+        {Reachability::CarrierData, "Hay internet"},
+        {Reachability::None, "No hay Internet, quito el juego"},
+    };
+    for (const auto& [reach, line] : cases) {
+        w.platform().reachabilityValue = reach;
+        w.engine.trace().clear();
+        s->estado.RedibujarMonedas();
+        EXPECT_EQ(w.lines(), std::vector<std::string>{line});
+    }
+    w.frames(2);
+    EXPECT_FALSE(w.engine.quitRequested());
+}
+
+TEST_F(Player, SecondPlayerStateRemovesItselfWithoutTouchingTheHud) {
+    w.frames(1);
+    s->puntos.text = "mine";
+    GameObject& other = w.object("OtroJugador");
+    auto& dup = other.addComponent<jugadorEstado>();
+    dup.vidas = 0;
+    w.engine.awakeTree(other);
+    w.frames(2);
+    EXPECT_EQ(jugadorEstado::instacia.get(), &s->estado);
+    EXPECT_EQ(w.engine.find("OtroJugador"), nullptr);
+    EXPECT_EQ(s->puntos.text, "mine");
+    EXPECT_EQ(s->icons(), "111");
+}
+
+TEST_F(Player, ContactDamageIsImpossibleOnArrivalAndWhileRespawning) {
+    w.frames(1);
+    s->hazardOnPlayer(true);
+    runUntil(w, 2.95);
+    EXPECT_EQ(s->peligro.hits, 0);
+    EXPECT_EQ(s->estado.salud, 100);
+    runUntil(w, 3.1);
+    EXPECT_EQ(s->peligro.hits, 1) << "the hit area comes on after 3 s";
+    EXPECT_EQ(s->estado.salud, 50);
+
+    s->estado.RecibeDamage(50);  // dies on the spot, next to the hazard
+    const double death = now();
+    for (double t = death + 0.2; t < death + 2.95; t += 0.4) {
+        s->hazardOnPlayer(false);
+        runUntil(w, t);
+        s->hazardOnPlayer(true);
+        runUntil(w, t + 0.2);
+    }
+    EXPECT_EQ(s->peligro.hits, 1) << "no contact between death and the respawn";
+
+    // Back at the respawn point, on the hazard: the hit lands, and is undone 0.5 s later.
+    runUntil(w, death + 3.2);
+    EXPECT_EQ(s->peligro.hits, 2);
+    EXPECT_EQ(s->estado.salud, 50);
+    runUntil(w, death + 3.6);
+    EXPECT_EQ(s->estado.salud, 100);
+}
+
+}  // namespace
+}  // namespace mx::test
