@@ -39,8 +39,9 @@ int main(int argc, char** argv) {
     auto* secondsOpt = app.add_option("--seconds", seconds, "Seconds to run, at 60 frames a second")
                            ->excludes(framesOpt);
     app.add_option("--seed", opt.seed, "Seed of the random generator (default 1)");
-    app.add_option("--language", opt.language, "System language the game sees (default English)");
-    app.add_option(
+    auto* languageOpt =
+        app.add_option("--language", opt.language, "System language the game sees (default English)");
+    auto* platformOpt = app.add_option(
         "--platform", opt.platform,
         "Running platform the game sees: Android, IPhonePlayer, WindowsPlayer, LinuxPlayer "
         "(default), OSXPlayer, WebGLPlayer, Editor");
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     app.add_option("--trace", opt.traceFile, "Write the event trace (JSON Lines) here");
     app.add_option(
         "--data-dir", opt.dataDir,
-        "Folder of the stored settings (settings.db); without it a run keeps settings in memory");
+        "Folder of the stored settings (settings.db); default: the user's data folder for the "
+        "game, memory for a headless run");
     app.add_option("--root", opt.root, "Game data folder holding scenes/ and assets/")
         ->check(CLI::ExistingDirectory);
     app.add_flag("--check", check,
@@ -69,7 +71,9 @@ int main(int argc, char** argv) {
         std::cerr << "morbelix: --json goes with --list-behaviours\n";
         return mx::kExitBadArguments;
     }
-    (void)headless;  // no front end yet: headless is the only way to run
+    // There is no window yet, so the game itself runs headless too; without --headless it is
+    // the player's game: real stored settings and the machine's own language and network.
+    opt.desktop = !headless && !*languageOpt && !*platformOpt && opt.inputScript.empty();
 
     mx::registerAll(mx::ComponentRegistry::global());
     if (list) {

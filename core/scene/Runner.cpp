@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "core/DataFolder.h"
+#include "core/desktop/DesktopPlatform.h"
 #include "core/scene/DataError.h"
 #include "core/scene/GameData.h"
 #include "core/scene/StateDump.h"
@@ -73,14 +74,18 @@ int HeadlessRun::prepare() {
     engine_ = std::make_unique<Engine>();
     Engine& engine = *engine_;
     engine.random().setSeed(options_.seed);
-    auto platform = std::make_unique<ScriptedPlatform>();
-    platform->languageValue = options_.language;
-    platform->runtimeValue = runtime;
-    platform->dataPath = options_.dataDir.empty() ? dataFolder("") : dataFolder(options_.dataDir);
-    engine.setPlatform(std::move(platform));
-    if (!options_.dataDir.empty())
-        engine.setSettings(SqliteSettings::open(
-            (fs::path(dataFolder(options_.dataDir)) / SqliteSettings::kFileName).string(), err_));
+    const std::string folder = dataFolder(options_.dataDir);
+    if (options_.desktop) {
+        engine.setPlatform(std::make_unique<DesktopPlatform>(folder));
+    } else {
+        auto platform = std::make_unique<ScriptedPlatform>();
+        platform->languageValue = options_.language;
+        platform->runtimeValue = runtime;
+        platform->dataPath = folder;
+        engine.setPlatform(std::move(platform));
+    }
+    if (options_.desktop || !options_.dataDir.empty())
+        engine.setSettings(SqliteSettings::open((fs::path(folder) / SqliteSettings::kFileName).string(), err_));
     if (options_.printLog)
         engine.trace().addListener([this](const TraceEvent& e) {
             if (logOpen_ && e.kind == "log") out_ << e.data.value("text", "") << "\n";

@@ -31,8 +31,13 @@ struct RunOptions {
     std::string inputScript;
     std::string dumpFile;   ///< state dump written when the run ends
     std::string traceFile;  ///< JSON Lines trace
-    /// Settings folder. Empty: settings live in memory, so that runs repeat exactly.
+    /// Settings folder (see dataFolder()). Empty in a headless run: settings live in memory, so
+    /// that runs repeat exactly.
     std::string dataDir;
+    /// Run as the game on this desktop rather than as a scripted headless run: stored settings
+    /// live in the user's data folder and the device answers come from the machine (locale,
+    /// network interfaces) instead of the language and platform options.
+    bool desktop = false;
     bool printLog = true;      ///< diagnostic log lines to the output stream
     bool recordTrace = false;  ///< keep the events in the engine's trace (tests)
 };
