@@ -202,10 +202,10 @@ TEST_F(Player, ContactDamageIsImpossibleOnArrivalAndWhileRespawning) {
     w.frames(1);
     s->hazardOnPlayer(true);
     runUntil(w, 2.95);
-    EXPECT_EQ(s->peligro.hits, 0);
+    EXPECT_EQ(s->peligro.golpes, 0);
     EXPECT_EQ(s->estado.salud, 100);
     runUntil(w, 3.1);
-    EXPECT_EQ(s->peligro.hits, 1) << "the hit area comes on after 3 s";
+    EXPECT_EQ(s->peligro.golpes, 1) << "the hit area comes on after 3 s";
     EXPECT_EQ(s->estado.salud, 50);
 
     s->estado.RecibeDamage(50);  // dies on the spot, next to the hazard
@@ -216,11 +216,11 @@ TEST_F(Player, ContactDamageIsImpossibleOnArrivalAndWhileRespawning) {
         s->hazardOnPlayer(true);
         runUntil(w, t + 0.2);
     }
-    EXPECT_EQ(s->peligro.hits, 1) << "no contact between death and the respawn";
+    EXPECT_EQ(s->peligro.golpes, 1) << "no contact between death and the respawn";
 
     // Back at the respawn point, on the hazard: the hit lands, and is undone 0.5 s later.
     runUntil(w, death + 3.2);
-    EXPECT_EQ(s->peligro.hits, 2);
+    EXPECT_EQ(s->peligro.golpes, 2);
     EXPECT_EQ(s->estado.salud, 50);
     runUntil(w, death + 3.6);
     EXPECT_EQ(s->estado.salud, 100);

@@ -15,26 +15,17 @@
 #include "services/publicidad.h"
 #include "tests/support/Harness.h"
 #include "world/fundido.h"
+#include "world/peligroContacto.h"
 
 namespace mx::test {
 
-/// Hurts whatever it touches by the damage protocol (stands in for the enemies' hit areas).
-class Peligro final : public Behaviour {
-  public:
-    int damage = 50;
-    int hits = 0;
-    void onTriggerEnter(Collider2D& other) override {
-        if (dealDamage(other.gameObject(), damage)) ++hits;
-    }
-    static void describe(Describe<Peligro>& d) { d.field("damage", &Peligro::damage); }
-};
+using Peligro = peligroContacto;
 
 inline const Vec3 kSpawn{2, 1, 0};
 inline const Vec3 kFar{40, 0, 0};
 
 /// Builds the scene into `e` (usable as a build-list entry); the pieces are found by name.
 inline void buildPlayerScene(Engine& e) {
-    ComponentRegistry::global().add<Peligro>("Peligro");
     for (const char* name : {"golpe1", "golpe2", "muerte1", "muerte2"})
         e.assets().addClip({name, 0.5f});
 

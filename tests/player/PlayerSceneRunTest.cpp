@@ -25,7 +25,7 @@ TEST(PlayerTestScene, ScriptTakesThePlayerThroughDeathRespawnAndGameOver) {
     o.root = MX_DATA_DIR;
     o.scene = "player_test";
     o.inputScript = std::string(MX_DATA_DIR) + "/scenes/scripts/player_death.txt";
-    o.seconds = 20;
+    o.seconds = 22;
     o.recordTrace = true;
     std::ostringstream out, err;
     HeadlessRun run(o, out, err);
@@ -33,7 +33,13 @@ TEST(PlayerTestScene, ScriptTakesThePlayerThroughDeathRespawnAndGameOver) {
     ASSERT_EQ(run.run(), kExitOk) << err.str();
     const Engine& e = run.engine();
 
-    // Deaths at 4, 9, 13 and 17 s (the refill at 8.1 s gives back the life lost at 4 s);
+    // The player stands on the spikes from about 2 s, but its hit area only comes on at 3 s.
+    const std::vector<double> hits = timesOf(e, "trigger", "trigger", "damage");
+    ASSERT_GE(hits.size(), 2u);
+    EXPECT_GT(hits[0], 3.0);
+    EXPECT_LT(hits[0], 3.1);
+
+    // Deaths at 4.5, 10.5, 14.5 and 18.5 s (the refill at 8.1 s gives back the first life);
     // respawns 3 s after each death that leaves a life.
     const std::vector<double> deaths = timesOf(e, "trigger", "trigger", "muerto");
     const std::vector<double> respawns = timesOf(e, "trigger", "trigger", "respawn");
