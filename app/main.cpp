@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     auto* secondsOpt = app.add_option("--seconds", seconds, "Seconds to run, at 60 frames a second")
                            ->excludes(framesOpt);
     app.add_option("--seed", opt.seed, "Seed of the random generator (default 1)");
-    auto* languageOpt =
-        app.add_option("--language", opt.language, "System language the game sees (default English)");
+    auto* languageOpt = app.add_option("--language", opt.language,
+                                       "System language the game sees (default English)");
     auto* platformOpt = app.add_option(
         "--platform", opt.platform,
         "Running platform the game sees: Android, IPhonePlayer, WindowsPlayer, LinuxPlayer "

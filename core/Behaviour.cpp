@@ -39,9 +39,13 @@ void Behaviour::invoke(std::string_view name, float delay) {
 void Behaviour::invokeRepeating(std::string_view name, float delay, float repeatRate) {
     engine().sequences().addTimer(*this, std::string(name), delay, repeatRate);
 }
-void Behaviour::cancelInvoke(std::string_view name) { engine().sequences().cancelTimer(*this, name); }
+void Behaviour::cancelInvoke(std::string_view name) {
+    engine().sequences().cancelTimer(*this, name);
+}
 void Behaviour::cancelInvoke() { engine().sequences().cancelTimer(*this, {}, true); }
-bool Behaviour::isInvoking(std::string_view name) const { return engine().sequences().hasTimer(*this, name); }
+bool Behaviour::isInvoking(std::string_view name) const {
+    return engine().sequences().hasTimer(*this, name);
+}
 
 void Behaviour::log(std::string_view line) const { engine().log(line); }
 float Behaviour::time() const { return engine().time(); }

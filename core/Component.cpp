@@ -17,7 +17,8 @@ void Component::setEnabled(bool on) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy() && !owner_->isTemplate();
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy() &&
+           !owner_->isTemplate();
 }
 
 KeepAlive::KeepAlive(Component& c)

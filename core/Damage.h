@@ -13,11 +13,11 @@ namespace mx {
 
 /// A behaviour that can be hurt (the player state, each enemy, boss and the trench).
 class Damageable {
-  public:
+public:
     /// Takes `damage` off its health; what follows (death, drops, points) is the behaviour's own.
     virtual void RecibeDamage(int damage) = 0;
 
-  protected:
+protected:
     ~Damageable() = default;
 };
 
@@ -25,7 +25,7 @@ class Damageable {
 /// ("Player", "enemigo", "enemigoDos", "enemigoTres", "trinchera"); a tag may have several
 /// finders (one per behaviour that may carry it) and the first that finds one wins.
 class DamageRoutes {
-  public:
+public:
     using Finder = std::function<Damageable*(GameObject& struck)>;
 
     /// The process-wide routes, filled by the registration lists.
@@ -42,7 +42,7 @@ class DamageRoutes {
     [[nodiscard]] Damageable* find(GameObject& struck) const;
     [[nodiscard]] bool hasTag(std::string_view tag) const;
 
-  private:
+private:
     struct Route {
         std::string key;
         Finder finder;

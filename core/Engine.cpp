@@ -224,7 +224,9 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     return o;
 }
 
-GameObject& Engine::createTemplate(std::string name) { return makeObject(std::move(name), nullptr, true); }
+GameObject& Engine::createTemplate(std::string name) {
+    return makeObject(std::move(name), nullptr, true);
+}
 
 GameObject* Engine::findTemplate(std::string_view name) const {
     for (const auto& t : templates_)
@@ -250,7 +252,8 @@ GameObject& Engine::cloneTree(const GameObject& src, GameObject* parent, CloneMa
         const auto& c = src.components_[k];
         if (!c || c->destroyed_) continue;
         if (!c->info_) {
-            std::cerr << "copy of '" << src.path() << "': a component of unregistered type is left out\n";
+            std::cerr << "copy of '" << src.path()
+                      << "': a component of unregistered type is left out\n";
             continue;
         }
         auto n = c->info_->create();
@@ -267,7 +270,8 @@ GameObject& Engine::instantiate(const GameObject& source, std::optional<Vec3> po
     CloneMap map;
     GameObject& root = cloneTree(source, parent, map);
     for (const auto& [src, dst] : map.components)
-        if (src != dst && dynamic_cast<const Transform*>(src) == nullptr) ComponentRegistry::copyFields(*src, *dst, map);
+        if (src != dst && dynamic_cast<const Transform*>(src) == nullptr)
+            ComponentRegistry::copyFields(*src, *dst, map);
     if (position) root.transform().setPosition(*position);
     if (rotation) root.transform().setRotation(*rotation);
     trace_.emit("objectCreated", {{"id", root.id()},
@@ -305,7 +309,9 @@ void Engine::destroyImmediate(Component& component) {
     removeComponent(component);
 }
 
-void Engine::dontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().persistent_ = true; }
+void Engine::dontDestroyOnLoad(GameObject& object) {
+    object.transform().root().gameObject().persistent_ = true;
+}
 
 void Engine::removeObject(GameObject& root) {
     if (root.destroyed_) return;
@@ -318,7 +324,8 @@ void Engine::removeObject(GameObject& root) {
     };
     Walk::run(root, subtree);
     if (!root.isTemplate_ && root.built_)
-        trace_.emit("objectDestroyed", {{"id", root.id()}, {"path", root.path()}, {"name", root.name()}});
+        trace_.emit("objectDestroyed",
+                    {{"id", root.id()}, {"path", root.path()}, {"name", root.name()}});
     for (auto& o : subtree) {
         sequences_->stopObject(*o);
         for (auto& c : o->components_) {
@@ -368,11 +375,13 @@ void Engine::compact() {
     dirty_ = false;
     auto isNull = [](const std::shared_ptr<GameObject>& o) { return !o; };
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), isNull), objects_.end());
-    templates_.erase(std::remove_if(templates_.begin(), templates_.end(), isNull), templates_.end());
+    templates_.erase(std::remove_if(templates_.begin(), templates_.end(), isNull),
+                     templates_.end());
     for (auto* list : {&objects_, &templates_})
         for (auto& o : *list) {
             auto& cs = o->components_;
-            cs.erase(std::remove_if(cs.begin(), cs.end(), [](const std::shared_ptr<Component>& c) { return !c; }),
+            cs.erase(std::remove_if(cs.begin(), cs.end(),
+                                    [](const std::shared_ptr<Component>& c) { return !c; }),
                      cs.end());
         }
 }
@@ -435,7 +444,9 @@ GameObject* Engine::objectById(std::uint64_t id) const {
 
 int Engine::layerByName(std::string_view name) const {
     for (int i = 0; i < 32; ++i)
-        if (!layerNames[static_cast<size_t>(i)].empty() && layerNames[static_cast<size_t>(i)] == name) return i;
+        if (!layerNames[static_cast<size_t>(i)].empty() &&
+            layerNames[static_cast<size_t>(i)] == name)
+            return i;
     return -1;
 }
 

@@ -35,9 +35,9 @@ struct SceneEntry {
 
 /// Clock readings. Game time is scaled by timeScale; at 0 it stands still.
 struct Clock {
-    double time = 0;           ///< game seconds since start
-    double unscaledTime = 0;   ///< real seconds since start
-    float deltaTime = 0;       ///< game seconds of this frame (the fixed step inside a step)
+    double time = 0;          ///< game seconds since start
+    double unscaledTime = 0;  ///< real seconds since start
+    float deltaTime = 0;      ///< game seconds of this frame (the fixed step inside a step)
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1;
@@ -61,8 +61,12 @@ public:
     // ---- Time and chance
     [[nodiscard]] const Clock& clock() const { return clock_; }
     /// Game time since start; inside a physics step, the time of that step.
-    [[nodiscard]] float time() const { return static_cast<float>(clock_.inFixedStep ? fixedTime_ : clock_.time); }
-    [[nodiscard]] float deltaTime() const { return clock_.inFixedStep ? clock_.fixedDeltaTime : clock_.deltaTime; }
+    [[nodiscard]] float time() const {
+        return static_cast<float>(clock_.inFixedStep ? fixedTime_ : clock_.time);
+    }
+    [[nodiscard]] float deltaTime() const {
+        return clock_.inFixedStep ? clock_.fixedDeltaTime : clock_.deltaTime;
+    }
     void setTimeScale(float s) { clock_.timeScale = s < 0 ? 0 : s; }
     [[nodiscard]] float timeScale() const { return clock_.timeScale; }
     [[nodiscard]] Random& random() { return random_; }
@@ -204,7 +208,7 @@ private:
     bool quit_ = false;
     bool loading_ = false;  // a scene is being built: objects are not traced one by one
     int unbuilt_ = 0;       // objects created since the last wake
-    bool dirty_ = false;  // null component slots or removed objects to compact
+    bool dirty_ = false;    // null component slots or removed objects to compact
 };
 
 template <class T>
@@ -215,7 +219,8 @@ void FieldTraits<std::shared_ptr<T>, std::void_t<decltype(T::kAssetName)>>::from
         return;
     }
     if (!j.is_string() || j.get<std::string>() != T::kAssetName)
-        ctx.fail(std::string("expected the data asset name \"") + T::kAssetName + "\", got " + j.dump());
+        ctx.fail(std::string("expected the data asset name \"") + T::kAssetName + "\", got " +
+                 j.dump());
     p = ctx.engine().dataAssets().template get<T>();
 }
 

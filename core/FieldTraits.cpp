@@ -16,7 +16,8 @@ void vecFrom(float* v, int n, const Json& j, LoadContext& ctx) {
         ctx.fail("expected an array of 2 to " + std::to_string(n) + " numbers, got " + j.dump());
     for (int i = 0; i < n; ++i) {
         if (i < static_cast<int>(j.size())) {
-            if (!j[static_cast<size_t>(i)].is_number()) ctx.fail("expected numbers, got " + j.dump());
+            if (!j[static_cast<size_t>(i)].is_number())
+                ctx.fail("expected numbers, got " + j.dump());
             v[i] = j[static_cast<size_t>(i)].get<float>();
         } else {
             v[i] = 0;
@@ -30,14 +31,17 @@ void FieldTraits<Color>::fromJson(Color& c, const Json& j, LoadContext& ctx) {
         const std::string s = j.get<std::string>();
         if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
             s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-            auto byte = [&](size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+            auto byte = [&](size_t at) {
+                return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+            };
             c = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
             return;
         }
         ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + j.dump());
     }
     if (!j.is_array() || (j.size() != 3 && j.size() != 4))
-        ctx.fail("expected a colour [r, g, b] or [r, g, b, a] (0 to 1) or \"#rrggbb\", got " + j.dump());
+        ctx.fail("expected a colour [r, g, b] or [r, g, b, a] (0 to 1) or \"#rrggbb\", got " +
+                 j.dump());
     float v[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) ctx.fail("expected colour channels as numbers, got " + j.dump());
@@ -53,7 +57,8 @@ void FieldTraits<LayerMask>::fromJson(LayerMask& m, const Json& j, LoadContext& 
         m.bits = static_cast<std::uint32_t>(w);
         return;
     }
-    if (!j.is_array()) ctx.fail("expected a layer mask: a number or an array of layers, got " + j.dump());
+    if (!j.is_array())
+        ctx.fail("expected a layer mask: a number or an array of layers, got " + j.dump());
     m.bits = 0;
     for (const auto& e : j) {
         int layer = -1;

@@ -79,19 +79,25 @@ template <>
 struct FieldTraits<Vec2> : PlainTraits<Vec2> {
     static const char* typeName() { return "vec2"; }
     static Json toJson(const Vec2& v) { return detail::vecJson(&v.x, 2); }
-    static void fromJson(Vec2& v, const Json& j, LoadContext& ctx) { detail::vecFrom(&v.x, 2, j, ctx); }
+    static void fromJson(Vec2& v, const Json& j, LoadContext& ctx) {
+        detail::vecFrom(&v.x, 2, j, ctx);
+    }
 };
 template <>
 struct FieldTraits<Vec3> : PlainTraits<Vec3> {
     static const char* typeName() { return "vec3"; }
     static Json toJson(const Vec3& v) { return detail::vecJson(&v.x, 3); }
-    static void fromJson(Vec3& v, const Json& j, LoadContext& ctx) { detail::vecFrom(&v.x, 3, j, ctx); }
+    static void fromJson(Vec3& v, const Json& j, LoadContext& ctx) {
+        detail::vecFrom(&v.x, 3, j, ctx);
+    }
 };
 template <>
 struct FieldTraits<glm::vec4> : PlainTraits<glm::vec4> {
     static const char* typeName() { return "vec4"; }
     static Json toJson(const glm::vec4& v) { return detail::vecJson(&v.x, 4); }
-    static void fromJson(glm::vec4& v, const Json& j, LoadContext& ctx) { detail::vecFrom(&v.x, 4, j, ctx); }
+    static void fromJson(glm::vec4& v, const Json& j, LoadContext& ctx) {
+        detail::vecFrom(&v.x, 4, j, ctx);
+    }
 };
 template <>
 struct FieldTraits<Color> : PlainTraits<Color> {
@@ -187,7 +193,8 @@ struct FieldTraits<SpriteRef> : PlainTraits<SpriteRef> {
 
 /// A shared data asset (T names itself with a static kAssetName); scene data names it.
 template <class T>
-struct FieldTraits<std::shared_ptr<T>, std::void_t<decltype(T::kAssetName)>> : PlainTraits<std::shared_ptr<T>> {
+struct FieldTraits<std::shared_ptr<T>, std::void_t<decltype(T::kAssetName)>>
+    : PlainTraits<std::shared_ptr<T>> {
     static const char* typeName() { return T::kAssetName; }
     static Json toJson(const std::shared_ptr<T>& p) { return p ? Json(T::kAssetName) : Json(); }
     static void fromJson(std::shared_ptr<T>& p, const Json& j, LoadContext& ctx);

@@ -6,7 +6,8 @@
 
 namespace mx {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)) {
     auto t = std::make_shared<Transform>();
     t->owner_ = this;
     transform_ = t.get();
@@ -44,7 +45,8 @@ void GameObject::refreshActive(bool parentActive) {
 
 std::string GameObject::path() const {
     std::string p = name_;
-    for (const Transform* t = transform_->parent(); t; t = t->parent()) p = t->gameObject().name() + "/" + p;
+    for (const Transform* t = transform_->parent(); t; t = t->parent())
+        p = t->gameObject().name() + "/" + p;
     return p;
 }
 

@@ -15,7 +15,9 @@ float lookup(const std::map<std::string, float, std::less<>>& m, std::string_vie
 float Input::axis(std::string_view name) const { return lookup(axes_, name); }
 float Input::standardAxis(std::string_view name) const { return lookup(standardAxes_, name); }
 bool Input::buttonDown(std::string_view name) const { return down_.count(name) > 0; }
-bool Input::button(std::string_view name) const { return held_.count(name) > 0 || buttonDown(name); }
+bool Input::button(std::string_view name) const {
+    return held_.count(name) > 0 || buttonDown(name);
+}
 bool Input::buttonUp(std::string_view name) const { return up_.count(name) > 0; }
 bool Input::keyDown(std::string_view key) const { return keysDown_.count(key) > 0; }
 

@@ -42,7 +42,7 @@ struct RaycastHit2D {
 /// Queries (ray casts, overlaps) first bring moved transforms and new colliders into the world,
 /// so they see the scene as it is at the moment of the call.
 class Physics2D {
-  public:
+public:
     explicit Physics2D(Engine& engine);
     Physics2D(const Physics2D&) = delete;
     Physics2D& operator=(const Physics2D&) = delete;
@@ -90,7 +90,7 @@ class Physics2D {
     /// transform had changed (diagnostics: stays put while nothing moves objects by code).
     [[nodiscard]] std::uint64_t transformMoves() const;
 
-  private:
+private:
     friend class Rigidbody2D;
     friend class Collider2D;
     [[nodiscard]] physics::World& world() { return *world_; }

@@ -4,7 +4,7 @@
 namespace mx {
 
 namespace {
-constexpr const char* kNames[] = {"Android",  "IPhonePlayer", "WindowsPlayer", "LinuxPlayer",
+constexpr const char* kNames[] = {"Android",   "IPhonePlayer", "WindowsPlayer", "LinuxPlayer",
                                   "OSXPlayer", "WebGLPlayer",  "Editor"};
 }
 

@@ -7,7 +7,15 @@
 namespace mx {
 
 enum class Reachability { None, CarrierData, LocalNetwork };
-enum class RuntimePlatform { Android, IPhone, WindowsPlayer, LinuxPlayer, OSXPlayer, WebGL, Editor };
+enum class RuntimePlatform {
+    Android,
+    IPhone,
+    WindowsPlayer,
+    LinuxPlayer,
+    OSXPlayer,
+    WebGL,
+    Editor
+};
 const char* runtimePlatformName(RuntimePlatform p);
 bool parseRuntimePlatform(const std::string& name, RuntimePlatform& out);
 

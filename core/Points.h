@@ -9,13 +9,13 @@ struct Brisko;
 
 /// Who shows the scene's points counter (the player state). Core knows nothing more of it.
 class PointsHolder {
-  public:
+public:
     /// The counter the awarders add to.
     [[nodiscard]] virtual std::int32_t& pointsCounter() = 0;
     /// Shows the counter and realigns it with the record; called right after every change.
     virtual void redrawPoints() = 0;
 
-  protected:
+protected:
     ~PointsHolder() = default;
 };
 

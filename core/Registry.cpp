@@ -5,11 +5,16 @@ namespace mx {
 
 const char* argTypeName(ArgType t) {
     switch (t) {
-        case ArgType::None: return "none";
-        case ArgType::Int: return "int";
-        case ArgType::Float: return "float";
-        case ArgType::String: return "string";
-        case ArgType::Bool: return "bool";
+        case ArgType::None:
+            return "none";
+        case ArgType::Int:
+            return "int";
+        case ArgType::Float:
+            return "float";
+        case ArgType::String:
+            return "string";
+        case ArgType::Bool:
+            return "bool";
     }
     return "?";
 }
@@ -25,7 +30,9 @@ auto findByName(const std::vector<V>& v, std::string_view n) -> const V* {
 
 const FieldInfo* ComponentInfo::field(std::string_view n) const { return findByName(fields, n); }
 const OpInfo* ComponentInfo::op(std::string_view n) const { return findByName(ops, n); }
-const SequenceInfo* ComponentInfo::sequence(std::string_view n) const { return findByName(sequences, n); }
+const SequenceInfo* ComponentInfo::sequence(std::string_view n) const {
+    return findByName(sequences, n);
+}
 const TimerInfo* ComponentInfo::timer(std::string_view n) const { return findByName(timers, n); }
 
 ComponentRegistry& ComponentRegistry::global() {
@@ -72,20 +79,25 @@ std::string callOperation(Component& c, std::string_view opName, const Arg& arg)
     Arg a = arg;
     // Accept the obvious numeric conversions (a slider's float for an int operation, ...).
     switch (op->arg) {
-        case ArgType::None: a = std::monostate{}; break;
+        case ArgType::None:
+            a = std::monostate{};
+            break;
         case ArgType::Int:
             if (const float* f = std::get_if<float>(&a)) a = static_cast<int>(*f);
             if (!std::holds_alternative<int>(a)) return "operation '" + op->name + "' takes an int";
             break;
         case ArgType::Float:
             if (const int* i = std::get_if<int>(&a)) a = static_cast<float>(*i);
-            if (!std::holds_alternative<float>(a)) return "operation '" + op->name + "' takes a float";
+            if (!std::holds_alternative<float>(a))
+                return "operation '" + op->name + "' takes a float";
             break;
         case ArgType::Bool:
-            if (!std::holds_alternative<bool>(a)) return "operation '" + op->name + "' takes a bool";
+            if (!std::holds_alternative<bool>(a))
+                return "operation '" + op->name + "' takes a bool";
             break;
         case ArgType::String:
-            if (!std::holds_alternative<std::string>(a)) return "operation '" + op->name + "' takes a string";
+            if (!std::holds_alternative<std::string>(a))
+                return "operation '" + op->name + "' takes a string";
             break;
     }
     KeepAlive keep(c);

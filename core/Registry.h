@@ -213,7 +213,8 @@ public:
             (static_cast<T&>(c).*set)(v);
         };
         f.copy = [get, set](const Component& s, Component& d, const CloneMap& map) {
-            (static_cast<T&>(d).*set)(FieldTraits<F>::remap((static_cast<const T&>(s).*get)(), map));
+            (static_cast<T&>(d).*
+             set)(FieldTraits<F>::remap((static_cast<const T&>(s).*get)(), map));
         };
         info_.fields.push_back(std::move(f));
         return *this;

@@ -63,7 +63,9 @@ public:
             handle_.resume();
         }
     }
-    [[nodiscard]] SequenceWait wait() const { return handle_ ? handle_.promise().wait : SequenceWait{}; }
+    [[nodiscard]] SequenceWait wait() const {
+        return handle_ ? handle_.promise().wait : SequenceWait{};
+    }
     void reset() {
         if (handle_) std::exchange(handle_, {}).destroy();
     }

@@ -32,7 +32,8 @@ void SequenceRunner::step(Running& r) {
     }
     r.wait = r.routine.wait();
     r.waitFrame = engine_.clock().frameCount;
-    if (r.wait.kind == SequenceWait::Kind::Seconds) r.resumeAt = engine_.clock().time + r.wait.seconds;
+    if (r.wait.kind == SequenceWait::Kind::Seconds)
+        r.resumeAt = engine_.clock().time + r.wait.seconds;
 }
 
 void SequenceRunner::start(Behaviour& owner, Sequence routine, std::string name) {
@@ -118,14 +119,16 @@ void SequenceRunner::fireTimers() {
                                        {"behaviour", b->typeName()},
                                        {"name", name}});
         if (!info) {
-            std::cerr << "named timer '" << name << "' is not registered on " << b->typeName() << "\n";
+            std::cerr << "named timer '" << name << "' is not registered on " << b->typeName()
+                      << "\n";
             continue;
         }
         KeepAlive keep(*b);
         info->call(*b);
     }
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
-                  timers_.end());
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
+        timers_.end());
 }
 
 void SequenceRunner::resumeFrame() {
@@ -168,15 +171,18 @@ void SequenceRunner::prune() {
         if (!r->owner) r->stopped = true;
     for (auto& t : timers_)
         if (!t.owner) t.cancelled = true;
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
-                  timers_.end());
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
+        timers_.end());
     sweep();
 }
 
 void SequenceRunner::sweep() {
     if (depth_ > 0) return;  // a routine is on the stack: its frame must stay
     running_.erase(std::remove_if(running_.begin(), running_.end(),
-                                  [](const std::unique_ptr<Running>& r) { return r->stopped && !r->executing; }),
+                                  [](const std::unique_ptr<Running>& r) {
+                                      return r->stopped && !r->executing;
+                                  }),
                    running_.end());
 }
 

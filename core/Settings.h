@@ -17,7 +17,8 @@ public:
     /// A missing (or differently typed) key reads 0, 0.0 or the empty text.
     [[nodiscard]] int getInt(const std::string& key, int fallback = 0) const;
     [[nodiscard]] float getFloat(const std::string& key, float fallback = 0) const;
-    [[nodiscard]] std::string getString(const std::string& key, const std::string& fallback = {}) const;
+    [[nodiscard]] std::string getString(const std::string& key,
+                                        const std::string& fallback = {}) const;
     [[nodiscard]] bool hasKey(const std::string& key) const { return values_.count(key) > 0; }
     void setInt(const std::string& key, int v) { values_[key] = v; }
     void setFloat(const std::string& key, float v) { values_[key] = v; }

@@ -15,7 +15,7 @@ namespace mx {
 /// them and stores `misPuntos` under "_misPuntos" (saved at once); start() shows the record
 /// again and takes it into `misPuntos`. Later changes reach the HUD through the player state.
 class PuntosBrisko final : public Behaviour {
-  public:
+public:
     Handle<Text> enlacePuntos;
     std::shared_ptr<Brisko> DatosJugador;
     std::int32_t misPuntos = 0;

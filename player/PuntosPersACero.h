@@ -10,7 +10,7 @@
 namespace mx {
 
 class PuntosPersACero final : public Behaviour {
-  public:
+public:
     std::shared_ptr<Brisko> DatosJugador;
 
     /// Record to 0; labels show it at their next redraw.

@@ -7,7 +7,7 @@
 namespace mx {
 
 class activarJugador final : public Behaviour {
-  public:
+public:
     Handle<GameObject> jugador;
 
     /// Makes `jugador` active.

@@ -10,7 +10,7 @@ namespace mx {
 /// and shows it again `tiempoMostrar` seconds after that (named timers, which run while the
 /// object is inactive). Every touch starts its own cycle.
 class cestaMurosInvisiblesPlayer final : public Behaviour {
-  public:
+public:
     float tiempoOcultar = 0;
     float tiempoMostrar = 0;
 
@@ -18,7 +18,7 @@ class cestaMurosInvisiblesPlayer final : public Behaviour {
 
     static void describe(Describe<cestaMurosInvisiblesPlayer>& d);
 
-  private:
+private:
     void OcultarMuro();
     void MostrarMuro();
 };

@@ -24,7 +24,7 @@ class CapsuleCollider2D;
 /// update() for the first step of a later frame instead of being lost. Disabling the controller
 /// drops a kept press.
 class controlJuego2d final : public Behaviour {
-  public:
+public:
     Handle<Rigidbody2D> miRigidbody;
     /// Speed factor of both axes, units per second.
     float velocidad = 5;
@@ -68,10 +68,10 @@ class controlJuego2d final : public Behaviour {
 
     static void describe(Describe<controlJuego2d>& d);
 
-  protected:
+protected:
     void onActiveChanged(bool activeAndEnabled) override;
 
-  private:
+private:
     void Atacar();
     void AtacarDos();
     void AtacarTres();

@@ -7,7 +7,7 @@
 namespace mx {
 
 class desactivarJugador final : public Behaviour {
-  public:
+public:
     Handle<GameObject> jugador;
 
     /// Makes `jugador` inactive (its sequences end with it).

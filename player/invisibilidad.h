@@ -7,7 +7,7 @@
 namespace mx {
 
 class invisibilidad final : public Behaviour {
-  public:
+public:
     static void describe(Describe<invisibilidad>& d);
 };
 

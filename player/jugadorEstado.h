@@ -28,7 +28,7 @@ class publicidad;
 /// switches the hit area off for 3 s and draws lives and points. Sequences belong to this
 /// behaviour: they end when the player object is made inactive or destroyed.
 class jugadorEstado final : public Behaviour, public Damageable, public PointsHolder {
-  public:
+public:
     /// The scene's player state; empty once its object is gone.
     static inline Handle<jugadorEstado> instacia;
 
@@ -87,7 +87,7 @@ class jugadorEstado final : public Behaviour, public Damageable, public PointsHo
 
     static void describe(Describe<jugadorEstado>& d);
 
-  private:
+private:
     void GameOver();
     void RestaurarOcultar();
 

@@ -7,7 +7,7 @@
 namespace mx {
 
 class layerMask final : public Behaviour {
-  public:
+public:
     LayerMask mascara;
 
     static void describe(Describe<layerMask>& d);

@@ -7,7 +7,7 @@
 namespace mx {
 
 class redibujarLasVidas final : public Behaviour {
-  public:
+public:
     /// The scene's player back at 3 lives, icons redrawn. Nothing without a player.
     void RedibujarMisVidas();
 

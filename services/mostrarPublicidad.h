@@ -7,7 +7,7 @@
 namespace mx {
 
 class mostrarPublicidad final : public Behaviour {
-  public:
+public:
     static void describe(Describe<mostrarPublicidad>& d);
 };
 

@@ -11,7 +11,7 @@ namespace mx {
 /// build's game identifier, test mode off. All pacing is in game time, which stands still at
 /// time scale 0, so a pause never shortens the interval.
 class publicidad final : public Behaviour {
-  public:
+public:
     /// Rewarded placement name.
     static constexpr const char* kRecompensa = "recompensa";
 

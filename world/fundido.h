@@ -13,7 +13,7 @@ namespace mx {
 /// once opaque and falling back to 0. Game time: at time scale 0 it stands still. awake()
 /// claims `instancia`; a second fade of the scene destroys its own object and does nothing more.
 class fundido final : public Behaviour {
-  public:
+public:
     static constexpr float kTiempoEsperaPorDefecto = 0.5f;
 
     bool hacerFundido = false;
@@ -36,7 +36,7 @@ class fundido final : public Behaviour {
 
     static void describe(Describe<fundido>& d);
 
-  private:
+private:
     bool duplicado_ = false;  // a second fade of the scene, waiting for removal
 };
 

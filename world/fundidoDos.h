@@ -10,7 +10,7 @@ namespace mx {
 /// As fundido, with its own class-wide `instanciaDos` (a scene may hold one of each) and the
 /// request flag `hacerFundidoDos`; defaults: `velocidad` 2, `tiempoEspera` 0.
 class fundidoDos final : public Behaviour {
-  public:
+public:
     bool hacerFundidoDos = false;
     static inline Handle<fundidoDos> instanciaDos;
     Handle<Image> imagenFundidoDos;
@@ -24,7 +24,7 @@ class fundidoDos final : public Behaviour {
 
     static void describe(Describe<fundidoDos>& d);
 
-  private:
+private:
     bool duplicado_ = false;
 };
 

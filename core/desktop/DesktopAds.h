@@ -13,7 +13,7 @@ namespace mx {
 /// player may skip. Time runs only through tick(), in real seconds, so a paused game does not
 /// stop an advert.
 class DesktopAds final : public Ads {
-  public:
+public:
     enum class Kind { None, Interstitial, Rewarded };
     static constexpr float kInterstitialSeconds = 3.0f;
     static constexpr float kRewardedSeconds = 5.0f;
@@ -36,11 +36,11 @@ class DesktopAds final : public Ads {
     /// skippable is showing.
     bool skip();
 
-  protected:
+protected:
     bool readyQuery(const std::string& placement) const override;
     void present(const std::string& placement, ResultCallback onResult) override;
 
-  private:
+private:
     void close(ShowResult result);
 
     bool initialized_ = false;

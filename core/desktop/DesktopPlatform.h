@@ -16,7 +16,7 @@ namespace mx {
 /// The device services of a Linux desktop. The data folder is given by the caller (see
 /// dataFolder()); addresses open in the user's browser through xdg-open.
 class DesktopPlatform final : public Platform {
-  public:
+public:
     /// Starts argv[0] (looked up in PATH) with the given arguments, without waiting for it;
     /// true when it was started. Replaced in tests so that no browser opens.
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
@@ -48,7 +48,7 @@ class DesktopPlatform final : public Platform {
     /// Reachability from a getifaddrs() list.
     [[nodiscard]] static Reachability reachabilityOf(const ifaddrs* interfaces);
 
-  private:
+private:
     void reapChildren();
 
     std::string dataFolder_;

@@ -14,7 +14,7 @@ enum class CapsuleDirection2D { Vertical, Horizontal };
 /// Box2D has no capsule; it is made of one box and two circles that act as one collider (one
 /// contact per partner, one hit for a ray).
 class CapsuleCollider2D final : public Collider2D {
-  public:
+public:
     [[nodiscard]] Vec2 size() const { return size_; }
     void setSize(Vec2 s);
     [[nodiscard]] CapsuleDirection2D direction() const { return direction_; }
@@ -22,11 +22,11 @@ class CapsuleCollider2D final : public Collider2D {
 
     static void describe(Describe<CapsuleCollider2D>& d);
 
-  protected:
+protected:
     void shapes(const physics::ShapeFrame& frame,
                 std::vector<physics::ShapeDesc>& out) const override;
 
-  private:
+private:
     Vec2 size_{0.5f, 1.0f};
     CapsuleDirection2D direction_ = CapsuleDirection2D::Vertical;
 };

@@ -8,17 +8,17 @@ namespace mx {
 /// A circle of `radius` (local units, scaled by the larger of the object's x and y scales)
 /// around the offset.
 class CircleCollider2D final : public Collider2D {
-  public:
+public:
     [[nodiscard]] float radius() const { return radius_; }
     void setRadius(float r);
 
     static void describe(Describe<CircleCollider2D>& d);
 
-  protected:
+protected:
     void shapes(const physics::ShapeFrame& frame,
                 std::vector<physics::ShapeDesc>& out) const override;
 
-  private:
+private:
     float radius_ = 0.5f;
 };
 

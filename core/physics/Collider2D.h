@@ -39,7 +39,7 @@ class World;
 /// again puts it back at once; its contacts begin again at the next physics step. Destroying it
 /// removes it at once, and its partners are not told (it can no longer be named).
 class Collider2D : public Component {
-  public:
+public:
     [[nodiscard]] bool isTrigger() const { return trigger_; }
     void setTrigger(bool on);
     /// Centre of the outline relative to the object's origin, in the object's local units.
@@ -63,7 +63,7 @@ class Collider2D : public Component {
     /// rigid body, if any, too).
     [[nodiscard]] bool isSimulated() const;
 
-  protected:
+protected:
     void onActiveChanged(bool activeAndEnabled) override;
     void onRemoved() override;
     /// A destroyed hit area must stop touching things at once, not at the end of the frame.
@@ -79,7 +79,7 @@ class Collider2D : public Component {
     template <class T>
     static void describeCommon(Describe<T>& d);
 
-  private:
+private:
     friend class physics::World;
     void rebuild();  // settings that Box2D fixes at creation changed
 

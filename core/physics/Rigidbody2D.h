@@ -39,7 +39,7 @@ enum class ForceMode2D { Force, Impulse };
 /// (without losing its velocity) while the object is inactive or the component disabled, and is
 /// destroyed with the component.
 class Rigidbody2D final : public Component {
-  public:
+public:
     /// Linear velocity, units per second.
     [[nodiscard]] Vec2 velocity() const;
     void setVelocity(Vec2 v);
@@ -80,11 +80,11 @@ class Rigidbody2D final : public Component {
 
     static void describe(Describe<Rigidbody2D>& d);
 
-  protected:
+protected:
     void onActiveChanged(bool activeAndEnabled) override;
     void onRemoved() override;
 
-  private:
+private:
     friend class physics::World;
 
     /// The Box2D body, made on first need (never for templates).

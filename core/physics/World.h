@@ -35,7 +35,7 @@ struct Pose2 {
 [[nodiscard]] Pose2 poseOf(const Transform& t);
 
 class World {
-  public:
+public:
     explicit World(Physics2D& physics);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -90,7 +90,7 @@ class World {
 
     std::uint64_t transformMoves = 0;
 
-  private:
+private:
     struct Callbacks;
     enum class Phase { Enter, Stay, Exit };
     /// Contact state of two colliders, however many of their fixtures touch.

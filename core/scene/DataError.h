@@ -17,7 +17,7 @@ struct DataPlace {
 /// Bad data found by the scene loader: a LoadError that also tells where, for tools that
 /// report per file.
 class DataError : public LoadError {
-  public:
+public:
     DataError(DataPlace where, const std::string& message)
         : LoadError(message), place(std::move(where)) {}
     DataPlace place;

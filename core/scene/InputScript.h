@@ -18,7 +18,7 @@ class GameObject;
 
 /// A script that cannot be read or a command that cannot be carried out: "file:line: problem".
 class ScriptError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -55,7 +55,7 @@ struct ScriptVerb {
 std::map<std::string, ScriptVerb>& scriptVerbs();
 
 class InputScript {
-  public:
+public:
     /// Frames per second of run time: a time of t seconds is frame ceil(t * 60).
     static constexpr int kFramesPerSecond = 60;
 
@@ -70,7 +70,7 @@ class InputScript {
     [[nodiscard]] std::size_t pending() const { return commands_.size() - next_; }
     [[nodiscard]] const std::vector<ScriptCommand>& commands() const { return commands_; }
 
-  private:
+private:
     std::vector<ScriptCommand> commands_;  // sorted by frame, stable
     std::size_t next_ = 0;
 };

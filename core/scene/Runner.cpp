@@ -85,7 +85,8 @@ int HeadlessRun::prepare() {
         engine.setPlatform(std::move(platform));
     }
     if (options_.desktop || !options_.dataDir.empty())
-        engine.setSettings(SqliteSettings::open((fs::path(folder) / SqliteSettings::kFileName).string(), err_));
+        engine.setSettings(
+            SqliteSettings::open((fs::path(folder) / SqliteSettings::kFileName).string(), err_));
     if (options_.printLog)
         engine.trace().addListener([this](const TraceEvent& e) {
             if (logOpen_ && e.kind == "log") out_ << e.data.value("text", "") << "\n";

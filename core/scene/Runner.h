@@ -47,7 +47,7 @@ inline constexpr int kRunFramesPerSecond = 60;
 
 /// One headless run. prepare() reads the data and loads the first scene; run() plays it.
 class HeadlessRun {
-  public:
+public:
     HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err);
     ~HeadlessRun();
     HeadlessRun(const HeadlessRun&) = delete;
@@ -64,7 +64,7 @@ class HeadlessRun {
     [[nodiscard]] Engine& engine() { return *engine_; }
     [[nodiscard]] const RunOptions& options() const { return options_; }
 
-  private:
+private:
     RunOptions options_;
     std::ostream& out_;
     std::ostream& err_;

@@ -220,7 +220,7 @@ struct Made {
 };
 
 class BuildContext final : public LoadContext {
-  public:
+public:
     BuildContext(Engine& engine, const SceneResources& res) : engine_(engine), res_(res) {}
 
     Engine& engine() override { return engine_; }
@@ -258,7 +258,7 @@ class BuildContext final : public LoadContext {
         scope_ = scope;
     }
 
-  private:
+private:
     Engine& engine_;
     const SceneResources& res_;
     DataPlace place_;
@@ -274,7 +274,7 @@ SceneResources withDefaults(Engine& engine, const SceneResources& res) {
 }
 
 class Builder {
-  public:
+public:
     Builder(Engine& engine, const SceneResources& res)
         : engine_(engine), res_(withDefaults(engine, res)) {}
 
@@ -328,7 +328,7 @@ class Builder {
 
     [[nodiscard]] const std::vector<GameObject*>& roots() const { return roots_; }
 
-  private:
+private:
     Engine& engine_;
     SceneResources res_;
     std::vector<GameObject*> roots_;

@@ -17,14 +17,14 @@ struct TraceEvent;
 /// Listens to a trace and writes every event to a file as it happens (flushed per line, so a
 /// crash keeps what came before it). Keep the writer alive as long as the trace runs.
 class TraceWriter {
-  public:
+public:
     /// Opens the file; throws std::runtime_error when it cannot.
     explicit TraceWriter(const std::string& path);
     /// Starts writing the events of `trace`.
     void attach(Trace& trace);
     void write(const TraceEvent& e);
 
-  private:
+private:
     std::shared_ptr<std::ofstream> out_;  // shared with the trace's listener
 };
 

@@ -20,7 +20,7 @@ namespace mx {
 /// aside (to "<path>.corrupt-N", never over an earlier one) with a message on `err`, and the
 /// game starts with empty settings.
 class SqliteSettings final : public Settings {
-  public:
+public:
     /// The usual file name inside the data folder.
     static constexpr const char* kFileName = "settings.db";
 
@@ -38,12 +38,12 @@ class SqliteSettings final : public Settings {
     /// or could not be moved aside.
     [[nodiscard]] bool isSaveBlocked() const { return saveBlocked_; }
 
-  protected:
+protected:
     /// Replaces the stored values with `values` in one transaction; false (and the file left
     /// as the last save wrote it) on any failure.
     bool store(const std::map<std::string, Value>& values) override;
 
-  private:
+private:
     struct DbClose {
         void operator()(sqlite3* db) const;
     };

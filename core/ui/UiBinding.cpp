@@ -18,7 +18,8 @@ void invokeBindings(const std::vector<UiBinding>& bindings, const Arg* dynamicAr
                 break;
             }
         if (!found) {
-            std::cerr << "binding: no behaviour '" << b.behaviour << "' on '" << target->path() << "'\n";
+            std::cerr << "binding: no behaviour '" << b.behaviour << "' on '" << target->path()
+                      << "'\n";
             continue;
         }
         const Arg& arg = (!b.hasArg && dynamicArg) ? *dynamicArg : b.arg;
@@ -34,7 +35,8 @@ Json FieldTraits<UiBinding>::toJson(const UiBinding& b) {
     if (b.hasArg)
         std::visit(
             [&](const auto& v) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) j["arg"] = v;
+                if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                    j["arg"] = v;
             },
             b.arg);
     return j;
@@ -73,7 +75,8 @@ void FieldTraits<UiBinding>::fromJson(UiBinding& b, const Json& j, LoadContext& 
                 if (!a.is_string()) ctx.fail("operation '" + b.op + "' takes a string");
                 b.arg = a.get<std::string>();
                 break;
-            case ArgType::None: ctx.fail("operation '" + b.op + "' takes no argument");
+            case ArgType::None:
+                ctx.fail("operation '" + b.op + "' takes no argument");
         }
     }
 }

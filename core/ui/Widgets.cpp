@@ -64,7 +64,9 @@ void InputField::describe(Describe<InputField>& d) {
 }
 
 void RawImage::describe(Describe<RawImage>& d) {
-    d.field("texture", &RawImage::texture).field("uvRect", &RawImage::uvRect).field("color", &RawImage::color);
+    d.field("texture", &RawImage::texture)
+        .field("uvRect", &RawImage::uvRect)
+        .field("color", &RawImage::color);
 }
 
 void SpriteRenderer::describe(Describe<SpriteRenderer>& d) {

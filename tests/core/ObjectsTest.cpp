@@ -133,7 +133,8 @@ TEST_F(Objects, SceneSwitchKeepsSurvivorsAndReplacesTheRest) {
              e.createObject("keeper").addComponent<Probe>().label = "keeper";
              e.createObject("local").addComponent<Probe>().label = "local";
          }},
-        {"second", [](Engine& e) { e.createObject("fresh").addComponent<Probe>().label = "fresh"; }},
+        {"second",
+         [](Engine& e) { e.createObject("fresh").addComponent<Probe>().label = "fresh"; }},
     });
     ASSERT_TRUE(w.engine.loadSceneNow("first"));
     GameObject* keeper = w.engine.find("keeper");

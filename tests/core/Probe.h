@@ -13,8 +13,8 @@ namespace mx::test {
 class Probe : public Behaviour {
 public:
     std::string label = "p";
-    Handle<GameObject> other;      // reference remapped by copies
-    Handle<Probe> otherProbe;      // component reference remapped by copies
+    Handle<GameObject> other;  // reference remapped by copies
+    Handle<Probe> otherProbe;  // component reference remapped by copies
     int counter = 0;
     bool logFrames = false;
 

@@ -21,7 +21,7 @@ namespace mx::test {
 /// Logs "<label>:<call>:<other object>", call being enter/stay/exit for triggers and
 /// hit/hitStay/hitExit for collisions; `hook` runs after each log line.
 class ContactProbe : public Behaviour {
-  public:
+public:
     std::string label;
     std::function<void(ContactProbe&, const std::string& call, Collider2D& other)> hook;
 
@@ -32,7 +32,7 @@ class ContactProbe : public Behaviour {
     void onCollisionStay(Collider2D& o) override { note("hitStay", o); }
     void onCollisionExit(Collider2D& o) override { note("hitExit", o); }
 
-  private:
+private:
     void note(const std::string& call, Collider2D& o) {
         log(label + ":" + call + ":" + o.gameObject().name());
         if (hook) hook(*this, call, o);

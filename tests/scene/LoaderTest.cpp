@@ -36,7 +36,7 @@ Json withoutIds(Json dump) {
 }
 
 class SceneLoading : public SceneTest {
-  protected:
+protected:
     void SetUp() override {
         data_ = std::make_shared<GameData>(readGameData(dataRoot()));
         installGameData(engine_, data_);

@@ -31,7 +31,7 @@ RunOptions optionsFor(const std::string& scene) {
 }
 
 class Runner : public SceneTest {
-  protected:
+protected:
     TempFolder tmp_;
     std::ostringstream out_, err_;
 };

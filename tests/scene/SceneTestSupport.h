@@ -14,14 +14,14 @@ namespace mx::test {
 
 /// A fresh folder under the test data home (or the system's temporary folder), removed after.
 class TempFolder {
-  public:
+public:
     TempFolder();
     ~TempFolder();
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     /// Writes `text` to `relative` (folders made as needed) and returns the full path.
     std::string write(const std::string& relative, const std::string& text) const;
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
@@ -30,7 +30,7 @@ std::vector<std::string> readLines(const std::string& path);
 
 /// Registers the test behaviours once for the suite.
 class SceneTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { registerTestBehaviours(); }
 };
 

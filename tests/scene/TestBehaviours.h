@@ -17,7 +17,7 @@ enum class Modo { Quieto, Andando, Corriendo };
 
 /// Holds a field of every type the scene format knows; logs what its operations receive.
 class pruebaCampos final : public Behaviour {
-  public:
+public:
     int cuenta = 3;
     float velocidad = 1.5f;
     bool activo = true;
@@ -49,11 +49,11 @@ class pruebaCampos final : public Behaviour {
 
 /// Logs what the virtual input reports each frame, and the network when it changes.
 class pruebaEntrada final : public Behaviour {
-  public:
+public:
     void update() override;
     static void describe(Describe<pruebaEntrada>& d);
 
-  private:
+private:
     float lastAxis_ = 0, lastStdAxis_ = 0;
     int lastNet_ = -1;
 };
@@ -61,7 +61,7 @@ class pruebaEntrada final : public Behaviour {
 /// Starts "Esperar" at start: after `espera` seconds it loads the scene `destino`. A named
 /// timer "Avisar" logs "aviso" after half the wait.
 class cambioEscena final : public Behaviour {
-  public:
+public:
     float espera = 0.5f;
     std::string destino;
     void start() override;

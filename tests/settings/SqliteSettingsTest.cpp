@@ -42,7 +42,7 @@ std::uint32_t bitsOf(float f) {
 
 /// A second connection to the same file, as another program would hold it.
 class RawDb {
-  public:
+public:
     explicit RawDb(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
     ~RawDb() { sqlite3_close(db_); }
     RawDb(const RawDb&) = delete;
@@ -51,12 +51,12 @@ class RawDb {
         return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
 };
 
 class SqliteSettingsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(dir.valid()); }
 
     std::unique_ptr<SqliteSettings> open() { return SqliteSettings::open(file, err); }

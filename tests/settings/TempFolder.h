@@ -16,7 +16,7 @@ namespace mx::test {
 /// A new empty folder under $MORBELIX_DATA_HOME (set by ctest) or the system temp folder,
 /// removed with everything in it when the helper goes.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         const char* home = std::getenv("MORBELIX_DATA_HOME");
         std::filesystem::path base =
@@ -40,13 +40,13 @@ class TempFolder {
     }
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
 /// Sets or clears environment variables for one test and puts the old values back after it.
 class EnvGuard {
-  public:
+public:
     ~EnvGuard() {
         for (const auto& [name, old] : saved_) {
             if (old)
@@ -67,7 +67,7 @@ class EnvGuard {
             unsetenv(name.c_str());
     }
 
-  private:
+private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 

@@ -28,11 +28,15 @@ void World::run(float seconds, float dt) {
     frames(n, dt);
 }
 
-GameObject& World::object(const std::string& name, GameObject* parent) { return engine.createObject(name, parent); }
+GameObject& World::object(const std::string& name, GameObject* parent) {
+    return engine.createObject(name, parent);
+}
 
 std::vector<std::string> World::lines() const { return engine.trace().lines(); }
 
-std::vector<TraceEvent> World::events(std::string_view kind) const { return engine.trace().ofKind(kind); }
+std::vector<TraceEvent> World::events(std::string_view kind) const {
+    return engine.trace().ofKind(kind);
+}
 
 int World::count(const std::string& line) const {
     const auto l = lines();
