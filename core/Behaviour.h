@@ -81,4 +81,19 @@ private:
     bool started_ = false;
 };
 
+/// The single-instance rule of class-wide references: claims `slot` for `self` when it is empty
+/// (never set, or its object has gone with an earlier scene) and returns true. When another live
+/// instance holds it, asks for `self`'s whole object to be destroyed (at the end of the frame) and
+/// returns false: the newcomer should do nothing more.
+template <class T>
+bool claimSingleInstance(Handle<T>& slot, T& self) {
+    if (slot.empty()) {
+        slot = self.template handle<T>();
+        return true;
+    }
+    if (slot.get() == &self) return true;
+    self.engine().destroy(self.gameObject());
+    return false;
+}
+
 }  // namespace mx

@@ -71,6 +71,12 @@ private:
     bool lastActive_ = false;  // last value passed to onActiveChanged
 };
 
+/// Handle of a component pointer, empty for nullptr.
+template <class T>
+[[nodiscard]] Handle<T> handleOf(T* c) {
+    return c ? c->template handle<T>() : Handle<T>();
+}
+
 /// Holds a component and its object in memory for the length of a call into game code, so
 /// that code which destroys its own object at once still returns safely.
 struct KeepAlive {

@@ -7,13 +7,6 @@
 
 namespace mx {
 
-namespace {
-template <class T>
-Handle<T> handleOf(T* c) {
-    return c ? c->template handle<T>() : Handle<T>();
-}
-}  // namespace
-
 void controlJuego2d::start() {
     miRigidbody = handleOf(getComponent<Rigidbody2D>());
     miAnimador = handleOf(getComponent<Animator>());

@@ -24,11 +24,6 @@ std::int32_t restar(std::int32_t a, std::int32_t b) {
         r, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-template <class T>
-Handle<T> handleOf(T* c) {
-    return c ? c->template handle<T>() : Handle<T>();
-}
-
 /// Component T of the HUD child at `path`, or nullptr (reported: a scene set-up fault).
 template <class T>
 T* hudPart(const GameObject& player, GameObject* hud, const char* path, const char* what) {
@@ -51,16 +46,7 @@ std::size_t distinctClips(const std::vector<ClipRef>& clips) {
 
 // ---------------------------------------------------------------- lifecycle
 
-void jugadorEstado::awake() {
-    if (instacia.empty()) {
-        instacia = handle<jugadorEstado>();
-        return;
-    }
-    if (instacia.get() != this) {
-        duplicado_ = true;
-        engine().destroy(gameObject());
-    }
-}
+void jugadorEstado::awake() { duplicado_ = !claimSingleInstance(instacia, *this); }
 
 void jugadorEstado::start() {
     if (duplicado_) return;

@@ -30,16 +30,7 @@ void fundido::PasoFundido(Image& overlay, bool& peticion, float& tOpaco, float v
     }
 }
 
-void fundido::awake() {
-    if (instancia.empty()) {
-        instancia = handle<fundido>();
-        return;
-    }
-    if (instancia.get() != this) {
-        duplicado_ = true;
-        engine().destroy(gameObject());
-    }
-}
+void fundido::awake() { duplicado_ = !claimSingleInstance(instancia, *this); }
 
 void fundido::start() {
     if (duplicado_) return;

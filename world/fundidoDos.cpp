@@ -8,16 +8,7 @@
 
 namespace mx {
 
-void fundidoDos::awake() {
-    if (instanciaDos.empty()) {
-        instanciaDos = handle<fundidoDos>();
-        return;
-    }
-    if (instanciaDos.get() != this) {
-        duplicado_ = true;
-        engine().destroy(gameObject());
-    }
-}
+void fundidoDos::awake() { duplicado_ = !claimSingleInstance(instanciaDos, *this); }
 
 void fundidoDos::start() {
     if (duplicado_) return;
