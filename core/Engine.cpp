@@ -18,6 +18,8 @@ Engine::Engine()
       ads_(std::make_unique<ScriptedAds>()),
       mixer_(std::make_unique<AudioMixer>()),
       sequences_(std::make_unique<SequenceRunner>(*this)) {
+    platform_->traceTo(&trace_);
+    ads_->traceTo(&trace_);
     registerEngineComponents(ComponentRegistry::global());
     physics_ = std::make_unique<Physics2D>(*this);
     layerNames[0] = "Default";

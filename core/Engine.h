@@ -123,15 +123,18 @@ public:
     // ---- Services
     [[nodiscard]] Input& input() { return input_; }
     [[nodiscard]] Platform& platform() { return *platform_; }
-    void setPlatform(std::unique_ptr<Platform> p) { platform_ = std::move(p); }
+    void setPlatform(std::unique_ptr<Platform> p) {
+        platform_ = std::move(p);
+        platform_->traceTo(&trace_);
+    }
     [[nodiscard]] Settings& settings() { return *settings_; }
     void setSettings(std::unique_ptr<Settings> s) { settings_ = std::move(s); }
     /// The advertising service, tracing its requests and shows to trace().
-    [[nodiscard]] Ads& ads() {
+    [[nodiscard]] Ads& ads() { return *ads_; }
+    void setAds(std::unique_ptr<Ads> a) {
+        ads_ = std::move(a);
         ads_->traceTo(&trace_);
-        return *ads_;
     }
-    void setAds(std::unique_ptr<Ads> a) { ads_ = std::move(a); }
     [[nodiscard]] Trace& trace() { return trace_; }
     [[nodiscard]] const Trace& trace() const { return trace_; }
     [[nodiscard]] AssetStore& assets() { return assets_; }

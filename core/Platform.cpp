@@ -10,6 +10,11 @@ constexpr const char* kNames[] = {"Android",   "IPhonePlayer", "WindowsPlayer", 
 
 const char* runtimePlatformName(RuntimePlatform p) { return kNames[static_cast<int>(p)]; }
 
+void Platform::openUrl(const std::string& url) {
+    if (trace_) trace_->emit("urlOpened", {{"url", url}});
+    launch(url);
+}
+
 bool parseRuntimePlatform(const std::string& name, RuntimePlatform& out) {
     for (int i = 0; i < 7; ++i)
         if (name == kNames[i]) {

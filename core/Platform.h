@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Trace.h"
+
 namespace mx {
 
 enum class Reachability { None, CarrierData, LocalNetwork };
@@ -37,8 +39,19 @@ public:
     [[nodiscard]] virtual LocalDateTime now() const = 0;
     /// Folder where the game may write files.
     [[nodiscard]] virtual std::string persistentDataPath() const = 0;
-    /// Opens an address in the browser or store (never through a shell).
-    virtual void openUrl(const std::string& url) = 0;
+    /// Opens an address in the browser or store (never through a shell); traced as
+    /// "urlOpened" ({"url"}) when the engine's trace is attached.
+    void openUrl(const std::string& url);
+
+    /// Where opened addresses are traced (the engine's trace); null: not traced.
+    void traceTo(Trace* trace) { trace_ = trace; }
+
+protected:
+    /// Hands the address to the device.
+    virtual void launch(const std::string& url) = 0;
+
+private:
+    Trace* trace_ = nullptr;  // non-owning: the engine owns both the trace and this service
 };
 
 /// A platform whose answers are set by the test or input script.
@@ -56,7 +69,9 @@ public:
     RuntimePlatform runtime() const override { return runtimeValue; }
     LocalDateTime now() const override { return nowValue; }
     std::string persistentDataPath() const override { return dataPath; }
-    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+
+protected:
+    void launch(const std::string& url) override { openedUrls.push_back(url); }
 };
 
 }  // namespace mx

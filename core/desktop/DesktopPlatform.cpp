@@ -111,7 +111,7 @@ bool DesktopPlatform::isOpenableUrl(const std::string& url) {
                        [&](const char* s) { return startsWithNoCase(url, s); });
 }
 
-void DesktopPlatform::openUrl(const std::string& url) {
+void DesktopPlatform::launch(const std::string& url) {
     if (!isOpenableUrl(url)) {
         std::cerr << "Refused to open address \"" << url
                   << "\": only http:, https:, mailto: and market: addresses are opened.\n";

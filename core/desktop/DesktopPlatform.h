@@ -37,7 +37,7 @@ public:
     [[nodiscard]] std::string persistentDataPath() const override { return dataFolder_; }
     /// Opens an http:, https:, mailto: or market: address with `xdg-open <url>` (no shell);
     /// any other address is refused with a message on stderr. Does not wait.
-    void openUrl(const std::string& url) override;
+    void launch(const std::string& url) override;
 
     /// The language name for a locale such as "es_ES.UTF-8": "Spanish", "French", ...;
     /// "English" for English, "C", "POSIX" and any language not in the table.

@@ -92,3 +92,18 @@ TEST(InputTest, PressesBelongToTheNextFrame) {
     in.beginFrame();
     EXPECT_FALSE(in.keyDown("escape"));
 }
+
+TEST(Services, OpenedAddressesAndQuitAreTracedAndQuitSaves) {
+    World w;
+    w.engine.platform().openUrl("https://example.org/morbelix");
+    EXPECT_EQ(w.platform().openedUrls, std::vector<std::string>{"https://example.org/morbelix"});
+    auto opened = w.events("urlOpened");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].data["url"], "https://example.org/morbelix");
+    w.engine.settings().setInt("puntos1", 7);
+    w.engine.quit();
+    w.engine.quit();
+    EXPECT_TRUE(w.engine.quitRequested());
+    EXPECT_EQ(w.settings().saves, 1);  // saved once, on the first quit
+    EXPECT_EQ(w.events("quit").size(), 1u);
+}
