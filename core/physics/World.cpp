@@ -507,8 +507,12 @@ void World::began(Collider2D& a, Collider2D& b) {
     Pair& p = pairs_[keyOf(a, b)];
     if (p.touching++ > 0) return;
     const bool aFirst = a.id() < b.id();
-    p.first = (aFirst ? a : b).handle<Collider2D>();
-    p.second = (aFirst ? b : a).handle<Collider2D>();
+    auto hold = [](Collider2D& c) {
+        return Pair::Held{std::static_pointer_cast<Collider2D>(c.shared_from_this()),
+                          c.gameObject().shared_from_this()};
+    };
+    p.first = hold(aFirst ? a : b);
+    p.second = hold(aFirst ? b : a);
     p.entered = true;
     p.trigger = a.isTrigger() || b.isTrigger();
 }
@@ -554,14 +558,12 @@ void World::deliver(const PairKey& key, Phase phase) {
     auto it = pairs_.find(key);
     if (it == pairs_.end()) return;
     Pair& p = it->second;
-    std::shared_ptr<Collider2D> a = p.first.weak().lock();
-    std::shared_ptr<Collider2D> b = p.second.weak().lock();
-    if (!a || !b) {
-        p.toldFirst = p.toldSecond = false;  // a destroyed collider cannot be named
-        return;
-    }
-    // Held for the calls: a handler may destroy either collider or its object at once.
-    const KeepAlive keepA(*a), keepB(*b);
+    // Copies held for the calls: a handler may destroy either collider or its object at once,
+    // and may even end this pair.
+    const Pair::Held held[2] = {p.first, p.second};
+    if (!held[0].collider || !held[1].collider) return;
+    Collider2D* a = held[0].collider.get();
+    Collider2D* b = held[1].collider.get();
     const bool trigger = p.trigger;
     switch (phase) {
         case Phase::Enter:
@@ -585,9 +587,7 @@ void World::deliver(const PairKey& key, Phase phase) {
 
 bool World::tell(Collider2D& self, Collider2D& other, Phase phase, bool trigger) {
     // A collider that is no longer live gets no further calls; its partners hear it leave.
-    auto allowed = [&] {
-        return live(self) && !other.isDestroyed() && (phase == Phase::Exit || live(other));
-    };
+    auto allowed = [&] { return live(self) && (phase == Phase::Exit || live(other)); };
     if (!allowed()) return false;
     std::vector<std::shared_ptr<Component>> list = self.gameObject().components();
     for (const auto& c : list) {

@@ -22,6 +22,7 @@ class Physics2D;
 class Collider2D;
 class Rigidbody2D;
 class Transform;
+class GameObject;
 struct RaycastHit2D;
 
 namespace physics {
@@ -95,12 +96,18 @@ private:
     enum class Phase { Enter, Stay, Exit };
     /// Contact state of two colliders, however many of their fixtures touch.
     struct Pair {
-        Handle<Collider2D> first, second;  // lower component id first
-        int touching = 0;                  // fixture pairs touching now
-        bool was = false;                  // touching when the last dispatch looked
-        bool entered = false;              // began since then
-        bool left = false;                 // ended since then
-        bool toldFirst = false;            // first's object was told Enter, and no Exit yet
+        // Lower component id first. Held, with their objects, until the pair has reported its
+        // end: a partner of a collider removed mid-touch still hears it leave, by name.
+        struct Held {
+            std::shared_ptr<Collider2D> collider;
+            std::shared_ptr<GameObject> object;
+        };
+        Held first, second;
+        int touching = 0;        // fixture pairs touching now
+        bool was = false;        // touching when the last dispatch looked
+        bool entered = false;    // began since then
+        bool left = false;       // ended since then
+        bool toldFirst = false;  // first's object was told Enter, and no Exit yet
         bool toldSecond = false;
         bool trigger = false;  // either side was a trigger when it began
     };

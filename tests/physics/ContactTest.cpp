@@ -116,7 +116,7 @@ TEST_F(ContactTest, HandlerThatEndsAPairReportsTheLeaveInTheSameDispatch) {
     const Case cases[] = {
         {Action::DisableCollider, "stay", toldLeave},
         {Action::DeactivateObject, "stay", toldLeave},
-        {Action::DestroyCollider, "stay", untilSecondStay},  // a destroyed collider cannot be named
+        {Action::DestroyCollider, "stay", toldLeave},
         // Gone before the visitor heard of it: the visitor hears nothing, not even a leave.
         {Action::DisableCollider, "enter", {"area:enter:visitor"}},
     };
@@ -156,8 +156,9 @@ TEST_F(ContactTest, DestroyedObjectsContactsVanish) {
     forget();
     e.destroy(ball);
     steps(3);
-    // Its last step still ran before the end of the frame removed it.
-    EXPECT_EQ(since(), (Lines{"zone:stay:ball", "ball:stay:zone"}));
+    // Its last step still ran before the end of the frame removed it; then the zone hears it
+    // leave, and nothing more.
+    EXPECT_EQ(since(), (Lines{"zone:stay:ball", "ball:stay:zone", "zone:exit:ball"}));
     GameObject& other = at("other", {0, 0});
     body(other);
     circle(other, 0.5f);
