@@ -130,7 +130,12 @@ struct FieldTraits<Handle<GameObject>> {
 /// Reference to a component: the path of the object that carries it.
 template <class C>
 struct FieldTraits<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
-    static const char* typeName() { return "component"; }
+    /// "component:Image" once the type is registered, else "component".
+    static std::string typeName() {
+        if constexpr (std::is_same_v<C, Transform>) return "component:Transform";
+        const ComponentInfo* info = ComponentRegistry::global().find(std::type_index(typeid(C)));
+        return info ? "component:" + info->name : std::string("component");
+    }
     static Json toJson(const Handle<C>& h) { return h ? Json(h->gameObject().path()) : Json(); }
     static void fromJson(Handle<C>& h, const Json& j, LoadContext& ctx) {
         if (j.is_null()) {

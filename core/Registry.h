@@ -58,6 +58,8 @@ struct CloneMap {
 struct FieldInfo {
     std::string name;
     std::string type;  ///< "int", "float", "bool", "string", "vec2", "vec3", "color", ...
+    /// Recomputes `type` (a reference names its component type once that is registered).
+    std::function<std::string()> typeOf;
     Json defaultValue;
     std::function<Json(const Component&)> dump;
     std::function<void(Component&, const Json&, LoadContext&)> load;
@@ -154,7 +156,7 @@ public:
     Describe& field(std::string name, F T::*m) {
         FieldInfo f;
         f.name = std::move(name);
-        f.type = FieldTraits<F>::typeName();
+        f.typeOf = [] { return std::string(FieldTraits<F>::typeName()); };
         f.dump = [m](const Component& c) {
             return FieldTraits<F>::toJson(static_cast<const T&>(c).*m);
         };
@@ -203,7 +205,7 @@ public:
     Describe& property(std::string name, F (T::*get)() const, void (T::*set)(F)) {
         FieldInfo f;
         f.name = std::move(name);
-        f.type = FieldTraits<F>::typeName();
+        f.typeOf = [] { return std::string(FieldTraits<F>::typeName()); };
         f.dump = [get](const Component& c) {
             return FieldTraits<F>::toJson((static_cast<const T&>(c).*get)());
         };
@@ -269,6 +271,10 @@ ComponentInfo& ComponentRegistry::add(std::string name) {
     auto sample = std::make_shared<T>();
     for (auto& f : info->fields) f.defaultValue = f.dump(*sample);
     infos_.push_back(std::move(info));
+    // Field types may name component types registered only now.
+    for (auto& i : infos_)
+        for (auto& f : i->fields)
+            if (f.typeOf) f.type = f.typeOf();
     return *infos_.back();
 }
 
