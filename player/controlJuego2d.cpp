@@ -1,6 +1,9 @@
 // The player controller's motion, facing and attacks.
 #include "player/controlJuego2d.h"
 
+#include <iostream>
+#include <utility>
+
 #include "core/Engine.h"
 #include "core/physics/CapsuleCollider2D.h"
 #include "core/physics/Rigidbody2D.h"
@@ -12,6 +15,17 @@ void controlJuego2d::start() {
     miAnimador = handleOf(getComponent<Animator>());
     miAudio = handleOf(getComponent<AudioSource>());
     miCollider = handleOf(getComponent<CapsuleCollider2D>());
+    // Attacks without these only log: say so once, here, rather than lose every shot quietly.
+    const std::pair<const char*, bool> needed[] = {
+        {"disparador", static_cast<bool>(disparador)},
+        {"disparadorDos", static_cast<bool>(disparadorDos)},
+        {"disparadorTres", static_cast<bool>(disparadorTres)},
+        {"disparadorCuatro", static_cast<bool>(disparadorCuatro)},
+        {"prefabDisparo", static_cast<bool>(prefabDisparo)}};
+    for (const auto& [field, ok] : needed)
+        if (!ok)
+            std::cerr << "controlJuego2d on '" << gameObject().path() << "': " << field
+                      << " is not set\n";
 }
 
 void controlJuego2d::fixedUpdate() {
@@ -24,6 +38,12 @@ void controlJuego2d::fixedUpdate() {
 
 void controlJuego2d::update() {
     if (frameDelUltimoPaso_ == engine().clock().frameCount) return;
+    // A frame with no game time (paused) runs no step for a reason: a press made then, or kept
+    // from before, must not fire once play resumes.
+    if (!(deltaTime() > 0)) {
+        fire1Guardado_ = jumpGuardado_ = false;
+        return;
+    }
     const Input& input = engine().input();
     fire1Guardado_ = fire1Guardado_ || input.buttonDown("Fire1");
     jumpGuardado_ = jumpGuardado_ || input.buttonDown("Jump");
@@ -111,7 +131,7 @@ void controlJuego2d::disparar(const Handle<Transform>& punto, const char* logLin
     log(logLine);
     const Transform* t = punto.get();
     const GameObject* shot = prefabDisparo.get();
-    if (!t || !shot) return;  // a scene set-up fault, reported at load by the scene check
+    if (!t || !shot) return;  // a scene set-up fault, reported by start()
     engine().instantiate(*shot, t->position(), t->rotation());
 }
 

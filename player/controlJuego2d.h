@@ -21,8 +21,8 @@ class CapsuleCollider2D;
 ///
 /// An attack press is read by the physics steps of the frame it happened in. A frame may run no
 /// physics step at all (frames shorter than the fixed step); a press in such a frame is kept by
-/// update() for the first step of a later frame instead of being lost. Disabling the controller
-/// drops a kept press.
+/// update() for the first step of a later frame instead of being lost. Disabling the controller,
+/// or a frame with no game time (time scale 0), drops a kept press.
 class controlJuego2d final : public Behaviour {
 public:
     Handle<Rigidbody2D> miRigidbody;

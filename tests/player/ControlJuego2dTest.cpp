@@ -135,26 +135,48 @@ TEST_F(Control, SecondPressWithinTheIntervalCreatesNoShots) {
 }
 
 TEST_F(Control, PressInAFrameWithoutAPhysicsStepIsKeptForTheNextStep) {
-    for (bool disableBetween : {false, true}) {
+    enum class Between { Nothing, DisableController, Pause };
+    struct Case {
+        Between between;
+        bool fires;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Between::Nothing, true, "kept"},
+        {Between::DisableController, false, "a disabled controller drops it"},
+        {Between::Pause, false, "a pause drops it: no shots when play resumes"},
+    };
+    const std::vector<std::string> shots = {"atacar", "disparador", "disparadorCuatro"};
+    for (const Case& c : cases) {
         until(w.engine.clock().time + 0.5);
         fresh();
         w.engine.input().pressButton("Fire1");
         w.engine.input().releaseButton("Fire1");
         w.frames(1, kStep / 2);  // half a step: this frame runs no physics step
         EXPECT_TRUE(fresh().empty());
-        if (disableBetween) {
+        if (c.between == Between::DisableController) {
             s->control.setEnabled(false);
             s->control.setEnabled(true);
         }
+        if (c.between == Between::Pause) {
+            w.engine.setTimeScale(0);
+            w.frames(20, kStep);
+            w.engine.setTimeScale(1);
+        }
         w.frames(1, kStep / 2);  // the step of this frame reads the kept press
-        const auto expected =
-            disableBetween ? std::vector<std::string>{}
-                           : std::vector<std::string>{"atacar", "disparador", "disparadorCuatro"};
-        EXPECT_EQ(fresh(), expected)
-            << (disableBetween ? "a disabled controller drops it" : "kept");
+        EXPECT_EQ(fresh(), c.fires ? shots : std::vector<std::string>{}) << c.why;
         step(3);
         EXPECT_TRUE(fresh().empty()) << "used once";
     }
+    // A press made while paused is not kept either.
+    until(w.engine.clock().time + 0.5);
+    w.engine.setTimeScale(0);
+    w.engine.input().pressButton("Fire1");
+    w.engine.input().releaseButton("Fire1");
+    w.frames(20, kStep);
+    w.engine.setTimeScale(1);
+    step(3);
+    EXPECT_TRUE(fresh().empty()) << "pressed while paused";
 }
 
 TEST_F(Control, AttackBranches) {
