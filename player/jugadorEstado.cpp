@@ -163,17 +163,23 @@ Sequence jugadorEstado::ActivarCollider() {
 void jugadorEstado::ElegirSonido(const std::vector<ClipRef>& clips, std::int32_t& index,
                                  const char* sequenceName) {
     // An empty array has nothing to play; one with a single distinct clip replays it rather
-    // than re-picking for ever.
+    // than re-picking for ever. Re-picks are bounded too: after kMaxRepicks unlucky draws in a
+    // row the first other clip of the array is taken.
     if (clips.empty()) return;
     index = random().range(0, static_cast<int>(clips.size()));
     AudioSource* audio = miAudio.get();
     if (!audio) return;
-    const ClipRef& pick = clips[static_cast<std::size_t>(index)];
-    if (audio->clip() == pick && distinctClips(clips) >= 2) {
-        startSequence(sequenceName);
-        return;
+    if (audio->clip() == clips[static_cast<std::size_t>(index)] && distinctClips(clips) >= 2) {
+        if (++repicks_ <= kMaxRepicks) {
+            startSequence(sequenceName);
+            return;
+        }
+        const auto other = std::find_if(clips.begin(), clips.end(),
+                                        [&](const ClipRef& c) { return c != audio->clip(); });
+        index = static_cast<std::int32_t>(other - clips.begin());
     }
-    audio->setClip(pick);
+    repicks_ = 0;
+    audio->setClip(clips[static_cast<std::size_t>(index)]);
     audio->play();
 }
 

@@ -114,6 +114,8 @@ private:
     void setController(bool on);
 
     bool duplicado_ = false;  // a second player of the scene, waiting for removal
+    static constexpr int kMaxRepicks = 8;
+    int repicks_ = 0;  // re-picks in a row of the current sound choice
 };
 
 }  // namespace mx

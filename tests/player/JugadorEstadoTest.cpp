@@ -127,6 +127,17 @@ TEST_F(Player, DamageSoundNeverRepeatsTheClipItHolds) {
     ASSERT_EQ(played.size(), 40u);
     for (std::size_t i = 1; i < played.size(); ++i)
         EXPECT_NE(played[i].clip, played[i - 1].clip) << i;
+
+    // A lopsided array (one other clip among many copies) still never repeats, and each hit's
+    // re-picks stay bounded instead of restarting the sequence without end.
+    s->estado.sonidosDamage.assign(60, w.engine.assets().clip("golpe1"));
+    s->estado.sonidosDamage.push_back(w.engine.assets().clip("golpe2"));
+    for (int i = 0; i < 20; ++i) {
+        const std::size_t starts = w.events("sequenceStarted").size();
+        s->estado.RecibeDamage(1);
+        EXPECT_LE(w.events("sequenceStarted").size() - starts, 9u) << i;
+        EXPECT_NE(played[played.size() - 1].clip, played[played.size() - 2].clip) << i;
+    }
 }
 
 TEST_F(Player, SoundArraysWithFewerThanTwoClipsStillPlay) {
