@@ -68,6 +68,7 @@ private:
     std::uint64_t id_ = 0;
     bool enabled_ = true;
     bool destroyed_ = false;
+    bool removing_ = false;    // removal has begun: onDestroy is called once, not again
     bool lastActive_ = false;  // last value passed to onActiveChanged
 };
 

@@ -31,12 +31,19 @@ Engine::Engine()
 
 Engine::~Engine() {
     sequences_->clear();
-    for (auto& o : objects_)
-        if (o && !o->transform().parent()) removeObject(*o);
-    for (auto& o : templates_)
-        if (o && !o->transform().parent()) removeObject(*o);
+    // Snapshots, and a few rounds: onDestroy may create objects, which go as well.
+    for (int round = 0; round < 8 && !(objects_.empty() && templates_.empty()); ++round) {
+        for (auto* list : {&objects_, &templates_}) {
+            const std::vector<std::shared_ptr<GameObject>> all = *list;
+            for (const auto& o : all)
+                if (o && !o->transform().parent()) removeObject(*o);
+        }
+        compact();
+    }
+    sequences_->clear();  // any that onDestroy started, before their behaviours go
     objects_.clear();
     templates_.clear();
+    released_.clear();
     physics_.reset();
 }
 
@@ -79,7 +86,10 @@ void Engine::frame(float dt) {
     int steps = 0;
     while (accumulator_ + 1e-7 >= step) {
         if (steps == maxStepsPerFrame) {
-            accumulator_ = 0;  // drop the backlog rather than snowball
+            // Drop the backlog rather than snowball; the step clock skips it as well, so that
+            // time() inside a step stays within one step of the frame's time.
+            accumulator_ = 0;
+            fixedTime_ = clock_.time;
             break;
         }
         accumulator_ -= step;
@@ -101,6 +111,7 @@ void Engine::frame(float dt) {
     forEachActiveBehaviour([](Behaviour& b) { b.lateUpdate(); });
     sequences_->resumeEndOfFrame();
     finishFrame();
+    released_.clear();  // no game code is on the stack: removed objects may go now
 }
 
 void Engine::runPendingStarts() {
@@ -143,7 +154,7 @@ void Engine::finishFrame() {
 
 void Engine::notifyComponent(Component& c) {
     GameObject& o = *c.owner_;
-    if (!o.built_ || c.destroyed_ || o.destroyed_) return;
+    if (!o.built_ || c.destroyed_ || c.removing_ || o.destroyed_ || o.removing_) return;
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (b && o.activeInHierarchy_ && !b->awoken_) {
         b->awoken_ = true;
@@ -160,8 +171,9 @@ void Engine::notifyComponent(Component& c) {
 }
 
 void Engine::activeChanged(GameObject& o, bool nowActive) {
-    if (!o.built_) return;
+    // Sequences may already run on an object not yet woken (started during its scene's build).
     if (!nowActive) sequences_->stopObject(o);
+    if (!o.built_) return;
     // Components attached during a call below are told by attach itself.
     const size_t n = o.components_.size();
     for (size_t k = 0; k < n; ++k) {
@@ -236,35 +248,53 @@ GameObject* Engine::findTemplate(std::string_view name) const {
     return nullptr;
 }
 
-GameObject& Engine::cloneTree(const GameObject& src, GameObject* parent, CloneMap& map) {
-    GameObject& dst = makeObject(src.name_, parent, false);
-    dst.tag_ = src.tag_;
-    dst.layer_ = src.layer_;
-    dst.activeSelf_ = src.activeSelf_;
-    dst.activeInHierarchy_ = src.activeSelf_ && (!parent || parent->activeInHierarchy_);
-    Transform& t = *dst.transform_;
-    const Transform& s = *src.transform_;
-    t.localPosition_ = s.localPosition_;
-    t.localRotation_ = s.localRotation_;
-    t.localEuler_ = s.localEuler_;
-    t.localScale_ = s.localScale_;
-    map.objects[&src] = &dst;
-    map.components[src.transform_] = dst.transform_;
-    for (size_t k = 1; k < src.components_.size(); ++k) {
-        const auto& c = src.components_[k];
-        if (!c || c->destroyed_) continue;
-        if (!c->info_) {
-            std::cerr << "copy of '" << src.path()
-                      << "': a component of unregistered type is left out\n";
-            continue;
+GameObject& Engine::cloneTree(const GameObject& root, GameObject* parent, CloneMap& map) {
+    // List the whole source tree first: the copy may be placed inside it (under the source
+    // itself or one of its children) and must not copy itself.
+    std::vector<std::pair<const GameObject*, size_t>> nodes;  // pre-order, index of the parent
+    struct Walk {
+        static void run(const GameObject& o, size_t up,
+                        std::vector<std::pair<const GameObject*, size_t>>& out) {
+            out.emplace_back(&o, up);
+            const size_t me = out.size() - 1;
+            for (const Transform* c : o.transform_->children_) run(c->gameObject(), me, out);
         }
-        auto n = c->info_->create();
-        n->info_ = c->info_;
-        n->enabled_ = c->enabled_;
-        map.components[c.get()] = &dst.attach(std::move(n));
+    };
+    Walk::run(root, SIZE_MAX, nodes);
+    std::vector<GameObject*> made;
+    made.reserve(nodes.size());
+    for (const auto& [srcp, up] : nodes) {
+        const GameObject& src = *srcp;
+        GameObject* under = up == SIZE_MAX ? parent : made[up];
+        GameObject& dst = makeObject(src.name_, under, false);
+        made.push_back(&dst);
+        dst.tag_ = src.tag_;
+        dst.layer_ = src.layer_;
+        dst.activeSelf_ = src.activeSelf_;
+        dst.activeInHierarchy_ = src.activeSelf_ && (!under || under->activeInHierarchy_);
+        Transform& t = *dst.transform_;
+        const Transform& s = *src.transform_;
+        t.localPosition_ = s.localPosition_;
+        t.localRotation_ = s.localRotation_;
+        t.localEuler_ = s.localEuler_;
+        t.localScale_ = s.localScale_;
+        map.objects[&src] = &dst;
+        map.components[src.transform_] = dst.transform_;
+        for (size_t k = 1; k < src.components_.size(); ++k) {
+            const auto& c = src.components_[k];
+            if (!c || c->destroyed_) continue;
+            if (!c->info_) {
+                std::cerr << "copy of '" << src.path()
+                          << "': a component of unregistered type is left out\n";
+                continue;
+            }
+            auto n = c->info_->create();
+            n->info_ = c->info_;
+            n->enabled_ = c->enabled_;
+            map.components[c.get()] = &dst.attach(std::move(n));
+        }
     }
-    for (const Transform* child : s.children_) cloneTree(child->gameObject(), &dst, map);
-    return dst;
+    return *made.front();
 }
 
 GameObject& Engine::instantiate(const GameObject& source, std::optional<Vec3> position,
@@ -316,11 +346,16 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
 }
 
 void Engine::removeObject(GameObject& root) {
-    if (root.destroyed_) return;
+    if (root.destroyed_ || root.removing_) return;
+    // Game code runs below (onDestroy) and may remove, add or create anything, this tree
+    // included: iterate over snapshots and flag what is on its way out so nothing is told twice.
     std::vector<std::shared_ptr<GameObject>> subtree;
     struct Walk {
         static void run(GameObject& o, std::vector<std::shared_ptr<GameObject>>& out) {
-            out.push_back(o.shared_from_this());
+            if (!o.removing_) {
+                o.removing_ = true;
+                out.push_back(o.shared_from_this());
+            }
             for (Transform* c : o.transform_->children()) run(c->gameObject(), out);
         }
     };
@@ -328,47 +363,61 @@ void Engine::removeObject(GameObject& root) {
     if (!root.isTemplate_ && root.built_)
         trace_.emit("objectDestroyed",
                     {{"id", root.id()}, {"path", root.path()}, {"name", root.name()}});
-    for (auto& o : subtree) {
+    // Objects placed under the tree by onDestroy go with it (and are told in turn).
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        const std::shared_ptr<GameObject> o = subtree[i];
         sequences_->stopObject(*o);
-        for (auto& c : o->components_) {
-            if (!c || c->destroyed_) continue;
+        for (size_t k = 0; k < o->components_.size(); ++k) {
+            const std::shared_ptr<Component> c = o->components_[k];
+            if (!c || c->destroyed_ || c->removing_) continue;
+            c->removing_ = true;
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->onDestroy();
         }
+        if (i + 1 == subtree.size() && !root.destroyed_) Walk::run(root, subtree);
     }
     for (auto& o : subtree) {
-        for (auto& c : o->components_) {
+        for (size_t k = 0; k < o->components_.size(); ++k) {
+            const std::shared_ptr<Component> c = o->components_[k];
             if (!c || c->destroyed_) continue;
             c->onRemoved();
             c->destroyed_ = true;
         }
         o->destroyed_ = true;
     }
-    if (Transform* p = root.transform_->parent_) {
-        auto& sib = p->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), root.transform_), sib.end());
-    }
     for (auto& o : subtree) {
+        // The root, and any member that onDestroy moved out of the tree, leave their parents.
+        if (Transform* p = o->transform_->parent_) {
+            auto& sib = p->children_;
+            sib.erase(std::remove(sib.begin(), sib.end(), o->transform_), sib.end());
+        }
         o->transform_->parent_ = nullptr;
         o->transform_->children_.clear();
         auto& list = o->isTemplate_ ? templates_ : objects_;
         for (auto& slot : list)
             if (slot == o) slot.reset();
     }
+    // Freed between frames only: raw pointers held by the code that is running stay valid.
+    released_.insert(released_.end(), subtree.begin(), subtree.end());
     dirty_ = true;
 }
 
 void Engine::removeComponent(Component& c) {
-    if (c.destroyed_) return;
+    if (c.destroyed_ || c.removing_) return;
+    c.removing_ = true;
     KeepAlive keep(c);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         sequences_->stop(*b, {}, true);
         sequences_->cancelTimer(*b, {}, true);
         if (b->awoken_) b->onDestroy();
+        if (c.destroyed_) return;  // onDestroy removed the whole object, this one with it
     }
     c.onRemoved();
     c.destroyed_ = true;
     for (auto& slot : c.owner_->components_)
-        if (slot.get() == &c) slot.reset();
+        if (slot.get() == &c) {
+            released_.push_back(slot);
+            slot.reset();
+        }
     dirty_ = true;
 }
 
@@ -492,8 +541,16 @@ bool Engine::loadSceneNow(std::string_view name) {
 }
 
 void Engine::clearScene() {
-    for (GameObject* r : roots())
-        if (!r->persistent_) removeObject(*r);
+    // A few rounds: objects that onDestroy creates during the teardown go with the old scene.
+    for (int round = 0; round < 8; ++round) {
+        bool removed = false;
+        for (GameObject* r : roots())
+            if (!r->persistent_ && !r->destroyed_) {
+                removeObject(*r);
+                removed = true;
+            }
+        if (!removed) break;
+    }
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [](const Handle<Behaviour>& h) { return h.empty(); }),
                         pendingStart_.end());

@@ -67,13 +67,15 @@ public:
     [[nodiscard]] float deltaTime() const {
         return clock_.inFixedStep ? clock_.fixedDeltaTime : clock_.deltaTime;
     }
-    void setTimeScale(float s) { clock_.timeScale = s < 0 ? 0 : s; }
+    /// Game seconds per real second; 0 pauses. Negative values and NaN read as 0.
+    void setTimeScale(float s) { clock_.timeScale = s > 0 ? s : 0; }
     [[nodiscard]] float timeScale() const { return clock_.timeScale; }
     [[nodiscard]] Random& random() { return random_; }
 
     // ---- Objects
-    /// A new, empty, active scene object (under `parent` when given). Its behaviours added
-    /// later are woken at once.
+    /// A new, empty, active scene object (under `parent` when given). It is woken, with the
+    /// behaviours added to it meanwhile, at the start of the next frame (or by awakeTree);
+    /// behaviours added after that wake at once.
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     /// A new template in the template store: never run, only copied.
     GameObject& createTemplate(std::string name);
@@ -203,6 +205,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> templates_;
     std::vector<Handle<Behaviour>> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<std::shared_ptr<const void>> released_;  // removed this frame, freed at its end
     std::vector<SceneEntry> buildList_;
     std::optional<int> pendingScene_;
     std::string sceneName_;

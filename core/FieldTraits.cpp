@@ -1,4 +1,7 @@
 // Out-of-line parts of the field type conversions.
+#include <cmath>
+#include <limits>
+
 #include "core/Engine.h"
 #include "core/Registry.h"
 
@@ -11,6 +14,14 @@ Json vecJson(const float* v, int n) {
     return a;
 }
 
+float floatFrom(const Json& j, LoadContext& ctx) {
+    if (!j.is_number()) ctx.fail("expected a number, got " + j.dump());
+    const double d = j.get<double>();
+    if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+        ctx.fail("expected a number in the float range, got " + j.dump());
+    return static_cast<float>(d);
+}
+
 void vecFrom(float* v, int n, const Json& j, LoadContext& ctx) {
     if (!j.is_array() || static_cast<int>(j.size()) < 2 || static_cast<int>(j.size()) > n)
         ctx.fail("expected an array of 2 to " + std::to_string(n) + " numbers, got " + j.dump());
@@ -18,7 +29,7 @@ void vecFrom(float* v, int n, const Json& j, LoadContext& ctx) {
         if (i < static_cast<int>(j.size())) {
             if (!j[static_cast<size_t>(i)].is_number())
                 ctx.fail("expected numbers, got " + j.dump());
-            v[i] = j[static_cast<size_t>(i)].get<float>();
+            v[i] = floatFrom(j[static_cast<size_t>(i)], ctx);
         } else {
             v[i] = 0;
         }
@@ -45,7 +56,7 @@ void FieldTraits<Color>::fromJson(Color& c, const Json& j, LoadContext& ctx) {
     float v[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) ctx.fail("expected colour channels as numbers, got " + j.dump());
-        v[i] = j[i].get<float>();
+        v[i] = detail::floatFrom(j[i], ctx);
     }
     c = {v[0], v[1], v[2], v[3]};
 }
@@ -62,9 +73,10 @@ void FieldTraits<LayerMask>::fromJson(LayerMask& m, const Json& j, LoadContext& 
     m.bits = 0;
     for (const auto& e : j) {
         int layer = -1;
-        if (e.is_number_integer())
-            layer = e.get<int>();
-        else if (e.is_string())
+        if (e.is_number_integer()) {
+            const auto n = e.get<std::int64_t>();  // huge values would wrap to a valid layer
+            layer = n >= 0 && n <= 31 ? static_cast<int>(n) : -1;
+        } else if (e.is_string())
             layer = ctx.engine().layerByName(e.get<std::string>());
         if (layer < 0 || layer > 31) ctx.fail("unknown layer " + e.dump() + " in a layer mask");
         m.bits |= 1u << layer;

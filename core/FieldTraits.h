@@ -29,6 +29,8 @@ void expect(bool ok, const Json& j, LoadContext& ctx, const char* what) {
     if (!ok) ctx.fail(std::string("expected ") + what + ", got " + j.dump());
 }
 Json vecJson(const float* v, int n);
+/// A number that fits a float (a bigger one would overflow to infinity), or fails.
+float floatFrom(const Json& j, LoadContext& ctx);
 void vecFrom(float* v, int n, const Json& j, LoadContext& ctx);
 }  // namespace detail
 
@@ -43,9 +45,13 @@ struct FieldTraits<int> : PlainTraits<int> {
     static Json toJson(int v) { return v; }
     static void fromJson(int& v, const Json& j, LoadContext& ctx) {
         detail::expect<int>(j.is_number_integer(), j, ctx, "an integer");
-        const auto w = j.get<std::int64_t>();
-        detail::expect<int>(w >= INT32_MIN && w <= INT32_MAX, j, ctx, "a 32-bit integer");
-        v = static_cast<int>(w);
+        // Read unsigned values as such: above INT64_MAX they would wrap to negatives.
+        const bool fits =
+            j.is_number_unsigned()
+                ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
+                : j.get<std::int64_t>() >= INT32_MIN && j.get<std::int64_t>() <= INT32_MAX;
+        detail::expect<int>(fits, j, ctx, "a 32-bit integer");
+        v = static_cast<int>(j.get<std::int64_t>());
     }
 };
 template <>
@@ -53,8 +59,7 @@ struct FieldTraits<float> : PlainTraits<float> {
     static const char* typeName() { return "float"; }
     static Json toJson(float v) { return v; }
     static void fromJson(float& v, const Json& j, LoadContext& ctx) {
-        detail::expect<float>(j.is_number(), j, ctx, "a number");
-        v = j.get<float>();
+        v = detail::floatFrom(j, ctx);
     }
 };
 template <>

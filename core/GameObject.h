@@ -107,7 +107,8 @@ private:
     bool isTemplate_ = false;
     bool persistent_ = false;
     bool destroyed_ = false;
-    bool built_ = false;  // passed its first wake; awake() may run from now on
+    bool removing_ = false;  // removal has begun: no more waking, no second removal
+    bool built_ = false;     // passed its first wake; awake() may run from now on
     std::uint64_t id_ = 0;
     Transform* transform_ = nullptr;  // non-owning view of components_[0]
     std::vector<std::shared_ptr<Component>> components_;

@@ -25,8 +25,8 @@ void Input::setAxis(const std::string& name, float v) { axes_[name] = std::clamp
 void Input::setStandardAxis(const std::string& name, float v) {
     standardAxes_[name] = std::clamp(v, -1.0f, 1.0f);
 }
-void Input::pressButton(const std::string& name) { pendingDown_.insert(name); }
-void Input::releaseButton(const std::string& name) { pendingUp_.insert(name); }
+void Input::pressButton(const std::string& name) { pendingButtons_.emplace_back(name, true); }
+void Input::releaseButton(const std::string& name) { pendingButtons_.emplace_back(name, false); }
 void Input::pressKey(const std::string& key) { pendingKeys_.insert(key); }
 
 void Input::beginFrame() {
@@ -34,15 +34,14 @@ void Input::beginFrame() {
     up_.clear();
     keysDown_.swap(pendingKeys_);
     pendingKeys_.clear();
-    for (const auto& b : pendingDown_) {
-        if (!held_.count(b)) down_.insert(b);
-        held_.insert(b);
+    for (const auto& [b, press] : pendingButtons_) {
+        if (press) {
+            if (held_.insert(b).second) down_.insert(b);
+        } else if (held_.erase(b)) {
+            up_.insert(b);
+        }
     }
-    for (const auto& b : pendingUp_) {
-        if (held_.erase(b)) up_.insert(b);
-    }
-    pendingDown_.clear();
-    pendingUp_.clear();
+    pendingButtons_.clear();
 }
 
 }  // namespace mx

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace mx {
 
@@ -37,7 +39,10 @@ public:
 private:
     std::map<std::string, float, std::less<>> axes_, standardAxes_;
     std::set<std::string, std::less<>> held_, down_, up_, keysDown_;
-    std::set<std::string, std::less<>> pendingDown_, pendingUp_, pendingKeys_;
+    std::set<std::string, std::less<>> pendingKeys_;
+    // Presses (true) and releases (false) since the last frame, in the order they came: a
+    // release then a press of a held button leaves it held.
+    std::vector<std::pair<std::string, bool>> pendingButtons_;
 };
 
 }  // namespace mx

@@ -6,7 +6,8 @@
 namespace mx {
 
 namespace {
-constexpr float kDeg = 57.29577951308232f;
+constexpr double kDegrees = 57.29577951308232;  // per radian
+constexpr float kDeg = static_cast<float>(kDegrees);
 
 float fold(float a) {
     a = std::fmod(a, 360.0f);
@@ -24,31 +25,36 @@ Quat quatFromEuler(const Vec3& d) {
 }
 
 Vec3 eulerFromQuat(const Quat& q) {
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    // In double: near x = +-90 degrees y and z come from tiny matrix entries, and float noise
+    // there turns the whole rotation by up to a degree.
+    const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(q)));
     // glm matrices are column-major: m[col][row]. R = Ry * Rx * Rz.
-    const float m12 = m[2][1], m02 = m[2][0], m22 = m[2][2], m10 = m[0][1], m11 = m[1][1];
-    const float sx = glm::clamp(-m12, -1.0f, 1.0f);
-    Vec3 e;
-    e.x = std::asin(sx);
-    if (std::abs(sx) < 0.9999f) {
+    const double m12 = m[2][1], m02 = m[2][0], m22 = m[2][2], m10 = m[0][1], m11 = m[1][1];
+    // x from sin and cos together: asin alone loses precision near +-90 degrees.
+    const double cx = std::sqrt(m10 * m10 + m11 * m11);
+    glm::dvec3 e;
+    e.x = std::atan2(-m12, cx);
+    if (cx > 1e-12) {
         e.y = std::atan2(m02, m22);
         e.z = std::atan2(m10, m11);
     } else {  // gimbal lock: put all of the remaining turn on y
         e.y = std::atan2(-m[0][2], m[0][0]);
         e.z = 0;
     }
-    e *= kDeg;
+    e *= kDegrees;
     // Snap values within float noise of a whole degree, so that (0, 180, 0) reads back exactly.
     for (int i = 0; i < 3; ++i) {
-        const float r = std::round(e[i]);
-        if (std::abs(e[i] - r) < 1e-3f) e[i] = r;
+        const double r = std::round(e[i]);
+        if (std::abs(e[i] - r) < 1e-3) e[i] = r;
     }
-    return normalizeEuler(e);
+    return normalizeEuler(Vec3(e));
 }
 
 Vec3 normalizeEuler(Vec3 d) { return {fold(d.x), fold(d.y), fold(d.z)}; }
 
 Quat fromToRotation(const Vec3& from, const Vec3& to) {
+    // A zero direction has no rotation to it (a target at the very same place).
+    if (glm::dot(from, from) < 1e-12f || glm::dot(to, to) < 1e-12f) return Quat(1, 0, 0, 0);
     const Vec3 f = glm::normalize(from), t = glm::normalize(to);
     const float c = glm::dot(f, t);
     if (c > 0.999999f) return Quat(1, 0, 0, 0);

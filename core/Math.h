@@ -33,7 +33,8 @@ Quat quatFromEuler(const Vec3& degrees);
 Vec3 eulerFromQuat(const Quat& q);
 /// Angles folded into [0, 360).
 Vec3 normalizeEuler(Vec3 degrees);
-/// The shortest rotation that takes direction `from` to direction `to`.
+/// The shortest rotation that takes direction `from` to direction `to` (none when either is
+/// zero).
 Quat fromToRotation(const Vec3& from, const Vec3& to);
 /// Moves `current` toward `target` by at most `maxDelta`, landing exactly on the target.
 float moveTowards(float current, float target, float maxDelta);

@@ -1,6 +1,8 @@
 // PCG32 (O'Neill) with unbiased bounded integers.
 #include "core/Random.h"
 
+#include <algorithm>
+
 namespace mx {
 
 void Random::setSeed(std::uint64_t seed) {
@@ -31,6 +33,12 @@ int Random::range(int a, int b) {
 
 float Random::value() { return static_cast<float>(next() >> 8) / static_cast<float>(0xffffff); }
 
-float Random::range(float a, float b) { return a + (b - a) * value(); }
+float Random::range(float a, float b) {
+    // In double, so that a span wider than the float range does not overflow; the clamp keeps
+    // rounding from stepping past either end.
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    const double v = static_cast<double>(a) + (static_cast<double>(b) - a) * value();
+    return static_cast<float>(std::clamp(v, lo, hi));
+}
 
 }  // namespace mx

@@ -83,7 +83,12 @@ std::string callOperation(Component& c, std::string_view opName, const Arg& arg)
             a = std::monostate{};
             break;
         case ArgType::Int:
-            if (const float* f = std::get_if<float>(&a)) a = static_cast<int>(*f);
+            if (const float* f = std::get_if<float>(&a)) {
+                // Outside the int range (or NaN) the conversion would be undefined.
+                if (!(*f >= -2147483648.0f && *f < 2147483648.0f))
+                    return "operation '" + op->name + "' takes an int, got " + std::to_string(*f);
+                a = static_cast<int>(*f);
+            }
             if (!std::holds_alternative<int>(a)) return "operation '" + op->name + "' takes an int";
             break;
         case ArgType::Float:

@@ -183,8 +183,12 @@ public:
         };
         f.load = [m, names](Component& c, const Json& j, LoadContext& ctx) {
             if (j.is_number_integer()) {
-                static_cast<T&>(c).*m = static_cast<E>(j.get<int>());
-                return;
+                // By number: only the numbers of the named values.
+                const bool negative = !j.is_number_unsigned() && j.get<std::int64_t>() < 0;
+                if (!negative && j.get<std::uint64_t>() < names.size()) {
+                    static_cast<T&>(c).*m = static_cast<E>(j.get<std::uint64_t>());
+                    return;
+                }
             }
             if (j.is_string())
                 for (size_t i = 0; i < names.size(); ++i)

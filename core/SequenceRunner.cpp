@@ -179,11 +179,17 @@ void SequenceRunner::prune() {
 
 void SequenceRunner::sweep() {
     if (depth_ > 0) return;  // a routine is on the stack: its frame must stay
-    running_.erase(std::remove_if(running_.begin(), running_.end(),
-                                  [](const std::unique_ptr<Running>& r) {
-                                      return r->stopped && !r->executing;
-                                  }),
-                   running_.end());
+    // Take the ended routines out first and free their frames after: the destructors of a
+    // routine's locals may call back in (start or stop sequences) while the list is settled.
+    std::vector<std::unique_ptr<Running>> ended;
+    size_t kept = 0;
+    for (auto& r : running_) {
+        if (r->stopped && !r->executing)
+            ended.push_back(std::move(r));
+        else
+            running_[kept++] = std::move(r);
+    }
+    running_.resize(kept);
 }
 
 void SequenceRunner::clear() {

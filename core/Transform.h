@@ -13,7 +13,8 @@ enum class Space { Self, World };
 
 /// Every GameObject has exactly one Transform, always its first component. Rotation is held as
 /// a quaternion; Euler angles (degrees, z then x then y) set through the Euler setters read back
-/// exactly as set, folded into [0, 360).
+/// exactly as set, folded into [0, 360), while no ancestor turns; under a turned ancestor the
+/// world angles are recomputed from the rotation (the same rotation, possibly other angles).
 class Transform final : public Component {
 public:
     // World space.

@@ -62,6 +62,31 @@ TEST_F(Objects, FromToRotationTurnsDirections) {
     expectNear(q * Vec3(1, 0, 0), {0, 1, 0});
     const Quat back = fromToRotation({1, 0, 0}, {-1, 0, 0});
     expectNear(back * Vec3(1, 0, 0), {-1, 0, 0});
+    // A zero direction (aiming at a target in the very same place) turns nothing.
+    for (const Quat& none : {fromToRotation({0, 0, 0}, {1, 0, 0}), fromToRotation({1, 0, 0}, {})})
+        EXPECT_EQ(none, Quat(1, 0, 0, 0));
+}
+
+TEST_F(Objects, EulerAnglesOfARotationGiveTheSameRotationBack) {
+    // Near x = +-90 degrees y and z are ill-conditioned; the rotation they make must not be.
+    const float xs[] = {0, 45, 89.5f, 89.9f, 89.99f, 90, 90.01f, -89.9f, -89.99f, -90, 135, 400};
+    const float ys[] = {0, 10, 123, -40};
+    const float zs[] = {0, 20, -70};
+    for (float x : xs)
+        for (float y : ys)
+            for (float z : zs) {
+                const Quat q = quatFromEuler({x, y, z});
+                const Vec3 e = eulerFromQuat(q);
+                SCOPED_TRACE(testing::Message() << x << " " << y << " " << z << " -> " << e.x << " "
+                                                << e.y << " " << e.z);
+                for (int i = 0; i < 3; ++i) {
+                    EXPECT_GE(e[i], 0.0f);
+                    EXPECT_LT(e[i], 360.0f);
+                }
+                const Quat r = quatFromEuler(e);
+                for (const Vec3& axis : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)})
+                    EXPECT_LT(glm::length(q * axis - r * axis), 1e-4f);
+            }
 }
 
 TEST_F(Objects, CopyIsDeepAndRemapsInnerReferences) {

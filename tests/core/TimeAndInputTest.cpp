@@ -1,6 +1,9 @@
 // Game time, the fixed step, the random generator and the virtual input edges.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+
 #include "core/Random.h"
 #include "tests/core/Probe.h"
 #include "tests/support/Harness.h"
@@ -12,9 +15,11 @@ TEST(Time, FixedStepsFollowScaledTimeWithACap) {
     struct Counter : Behaviour {
         int steps = 0;
         float stepDelta = 0;
+        float stepTime = 0;
         void fixedUpdate() override {
             ++steps;
             stepDelta = deltaTime();
+            stepTime = time();
         }
         static void describe(Describe<Counter>&) {}
     };
@@ -36,6 +41,12 @@ TEST(Time, FixedStepsFollowScaledTimeWithACap) {
     EXPECT_EQ(c.steps, 75 + w.engine.maxStepsPerFrame);
     w.frames(1, 0.02f);
     EXPECT_EQ(c.steps, 76 + w.engine.maxStepsPerFrame);  // and the backlog is dropped
+    // The step clock drops it too: a step's time stays within a step of the frame's.
+    EXPECT_NEAR(c.stepTime, w.engine.time(), 0.021f);
+    w.engine.setTimeScale(std::nanf(""));  // a broken value pauses rather than poisons time
+    w.frames(1, 0.02f);
+    EXPECT_EQ(w.engine.timeScale(), 0.0f);
+    EXPECT_TRUE(std::isfinite(w.engine.time()));
 }
 
 TEST(RandomTest, SeededRunsRepeatAndStayInRange) {
@@ -60,6 +71,19 @@ TEST(RandomTest, SeededRunsRepeatAndStayInRange) {
     EXPECT_TRUE(differs);
     EXPECT_EQ(a.range(5, 5), 5);  // empty range
     EXPECT_EQ(a.range(INT32_MIN, INT32_MAX) < INT32_MAX, true);
+    // Spans wider than the float range itself, and reversed or negative ones.
+    const float spans[][2] = {{-3e38f, 3e38f}, {FLT_MAX, -FLT_MAX}, {-7.5f, -7.25f}, {1, -1}};
+    for (const auto& s : spans)
+        for (int i = 0; i < 100; ++i) {
+            const float f = a.range(s[0], s[1]);
+            EXPECT_GE(f, std::min(s[0], s[1]));
+            EXPECT_LE(f, std::max(s[0], s[1]));
+        }
+    for (int i = 0; i < 100; ++i) {
+        const int n = a.range(-7, -3);
+        EXPECT_GE(n, -7);
+        EXPECT_LT(n, -3);
+    }
 }
 
 TEST(InputTest, PressesBelongToTheNextFrame) {
@@ -91,6 +115,24 @@ TEST(InputTest, PressesBelongToTheNextFrame) {
     EXPECT_TRUE(in.keyDown("escape"));
     in.beginFrame();
     EXPECT_FALSE(in.keyDown("escape"));
+    // Between two frames the last change wins: a held button let go and pressed again is still
+    // held (and went down again), one pressed and let go is not.
+    in.pressButton("Fire1");
+    in.beginFrame();
+    in.releaseButton("Fire1");
+    in.pressButton("Fire1");
+    in.beginFrame();
+    EXPECT_TRUE(in.button("Fire1"));
+    EXPECT_TRUE(in.buttonDown("Fire1"));
+    EXPECT_TRUE(in.buttonUp("Fire1"));
+    in.beginFrame();
+    EXPECT_TRUE(in.button("Fire1"));
+    in.releaseButton("Fire1");
+    in.pressButton("Fire1");
+    in.releaseButton("Fire1");
+    in.beginFrame();
+    in.beginFrame();
+    EXPECT_FALSE(in.button("Fire1"));
 }
 
 TEST(Services, OpenedAddressesAndQuitAreTracedAndQuitSaves) {

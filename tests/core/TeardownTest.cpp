@@ -1,0 +1,239 @@
+// Removal while game code runs: onDestroy hooks and wakes that destroy, add or create things,
+// scene teardown, engine shutdown and copies placed inside their own source.
+#include <gtest/gtest.h>
+
+#include "tests/core/Probe.h"
+#include "tests/support/Harness.h"
+
+using namespace mx;
+using namespace mx::test;
+
+namespace {
+
+/// Does one harmful thing from its onDestroy (or its awake), chosen per case.
+class Wrecker : public Behaviour {
+public:
+    enum class Act {
+        None,
+        DestroyOwnObject,
+        DestroyParent,
+        DestroyVictim,
+        AddComponents,
+        Spawn,
+        SpawnChild
+    };
+    Act onDestroyAct = Act::None;
+    Handle<GameObject> victim;
+    bool destroyVictimOnAwake = false;
+
+    void awake() override {
+        if (destroyVictimOnAwake && victim) engine().destroyImmediate(*victim);
+    }
+    void onDestroy() override {
+        log("wrecker:destroy");
+        switch (onDestroyAct) {
+            case Act::None:
+                break;
+            case Act::DestroyOwnObject:
+                engine().destroyImmediate(gameObject());
+                break;
+            case Act::DestroyParent:
+                engine().destroyImmediate(transform().parent()->gameObject());
+                break;
+            case Act::DestroyVictim:
+                if (victim) engine().destroyImmediate(*victim);
+                break;
+            case Act::AddComponents:  // enough to move the component list in memory
+                for (int i = 0; i < 8; ++i) gameObject().addComponent<Probe>().label = "added";
+                break;
+            case Act::Spawn:
+                engine().createObject("spawned").addComponent<Probe>().label = "spawned";
+                break;
+            case Act::SpawnChild:  // under the object that is going
+                engine().createObject("late", &gameObject());
+                break;
+        }
+    }
+    static void describe(Describe<Wrecker>& d) { d.field("victim", &Wrecker::victim); }
+};
+
+struct Teardown : ::testing::Test {
+    World w;
+    Teardown() {
+        registerProbes();
+        ComponentRegistry::global().add<Wrecker>("CoreWrecker");
+    }
+    Probe& probe(GameObject& o, const std::string& label) {
+        auto& p = o.addComponent<Probe>();
+        p.label = label;
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(Teardown, OnDestroyThatRemovesMoreIsToldOnceAndEndsSafely) {
+    using Act = Wrecker::Act;
+    enum class Target { Wrecker, Host, Parent };
+    struct Case {
+        const char* name;
+        Act act;
+        Target target;
+        bool parentGoes;
+    };
+    const Case cases[] = {
+        {"component removal that takes its object", Act::DestroyOwnObject, Target::Wrecker, false},
+        {"child removal that takes its parent", Act::DestroyParent, Target::Host, true},
+        {"hook that grows its own component list", Act::AddComponents, Target::Parent, true},
+        {"hook that adds a child to the dying tree", Act::SpawnChild, Target::Parent, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.engine.trace().clear();
+        auto& parent = w.object("parent");
+        auto& host = w.object("host", &parent);
+        auto& wrecker = host.addComponent<Wrecker>();
+        wrecker.onDestroyAct = c.act;
+        probe(host, "sibling");  // after the wrecker in the list
+        probe(parent, "parent");
+        w.frames(1);
+        Handle<GameObject> hp = parent.handle(), hh = host.handle();
+        if (c.target == Target::Wrecker) w.engine.destroy(wrecker);
+        if (c.target == Target::Host) w.engine.destroy(host);
+        if (c.target == Target::Parent) w.engine.destroy(parent);
+        w.frames(2);
+        EXPECT_EQ(w.count("wrecker:destroy"), 1);
+        EXPECT_EQ(w.count("sibling:destroy"), 1);
+        EXPECT_EQ(w.count("parent:destroy"), c.parentGoes ? 1 : 0);
+        EXPECT_EQ(w.count("added:awake"), 0);  // nothing wakes on an object on its way out
+        EXPECT_FALSE(hh);
+        EXPECT_EQ(hp.empty(), c.parentGoes);
+        EXPECT_EQ(w.engine.find("late"), nullptr);  // goes with the tree it was placed in
+        if (hp) w.engine.destroyImmediate(*hp);
+    }
+}
+
+TEST_F(Teardown, PointersTakenInACallStayValidAfterAnImmediateRemoval) {
+    // The handle promise: the engine frees removed objects only between calls.
+    auto& a = w.object("a");
+    Probe& p = probe(a, "a");
+    w.frames(1);
+    Probe* raw = p.handle<Probe>().get();
+    w.engine.destroyImmediate(a);
+    EXPECT_TRUE(raw->isDestroyed());
+    raw->counter = 3;  // still ours to touch until the frame ends
+    EXPECT_EQ(p.handle<Probe>().get(), nullptr);
+
+    // An awake woken by an activation removes a sibling that the same activation still has
+    // to tell.
+    auto& root = w.object("root");
+    auto& first = w.object("first", &root);
+    auto& second = w.object("second", &root);
+    probe(second, "second");
+    auto& wrecker = first.addComponent<Wrecker>();
+    wrecker.victim = second.handle();
+    wrecker.destroyVictimOnAwake = true;
+    root.setActive(false);
+    w.frames(1);
+    root.setActive(true);
+    EXPECT_EQ(w.count("second:awake"), 0);
+    EXPECT_EQ(w.engine.find("second"), nullptr);
+}
+
+TEST_F(Teardown, SceneSwitchTakesEverythingTheTeardownTouches) {
+    w.engine.setBuildList({
+        {"level",
+         [](Engine& e) {
+             auto& spawner = e.createObject("spawner").addComponent<Wrecker>();
+             spawner.onDestroyAct = Wrecker::Act::Spawn;
+             auto& killer = e.createObject("killer").addComponent<Wrecker>();
+             killer.onDestroyAct = Wrecker::Act::DestroyVictim;
+             auto& victim = e.createObject("victim");
+             victim.addComponent<Probe>().label = "victim";
+             killer.victim = victim.handle();
+         }},
+        {"menu", [](Engine& e) { e.createObject("menu"); }},
+    });
+    ASSERT_TRUE(w.engine.loadSceneNow("level"));
+    w.frames(1);
+    w.engine.loadScene("menu");
+    w.frames(2);
+    // Objects made by onDestroy during the teardown do not leak into the next scene.
+    ASSERT_EQ(w.engine.liveObjects().size(), 1u);
+    EXPECT_EQ(w.engine.liveObjects()[0]->name(), "menu");
+    EXPECT_EQ(w.count("victim:destroy"), 1);
+    EXPECT_EQ(w.count("spawned:awake"), 0);
+}
+
+TEST(TeardownAtShutdown, OnDestroyMayCreateObjectsWhileTheEngineCloses) {
+    registerProbes();
+    ComponentRegistry::global().add<Wrecker>("CoreWrecker");
+    World w;
+    for (int i = 0; i < 6; ++i)
+        w.object("spawner").addComponent<Wrecker>().onDestroyAct = Wrecker::Act::Spawn;
+    w.frames(1);
+    SUCCEED();  // the engine closes here; ASan reports a walk over a list that grew
+}
+
+TEST_F(Teardown, CopyPlacedInsideItsSourceCopiesTheTreeAsItWas) {
+    for (const char* under : {"source", "source/child"}) {
+        SCOPED_TRACE(under);
+        auto& source = w.object("source");
+        auto& child = w.object("child", &source);
+        auto& leaf = w.object("leaf", &child);
+        Probe& root = probe(source, "root");
+        Probe& inner = probe(leaf, "inner");
+        root.other = source.handle();  // the copied root itself
+        inner.otherProbe = root.handle<Probe>();
+        leaf.setActive(false);
+        w.frames(1);
+        GameObject& copy = w.engine.instantiate(source, {}, {}, w.engine.find(under));
+        ASSERT_EQ(copy.transform().childCount(), 1);
+        Transform* copiedLeaf = copy.transform().find("child/leaf");
+        ASSERT_NE(copiedLeaf, nullptr);
+        EXPECT_EQ(copiedLeaf->childCount(), 0);
+        EXPECT_EQ(copy.getComponent<Probe>()->other.get(), &copy);
+        EXPECT_EQ(copiedLeaf->gameObject().getComponent<Probe>()->otherProbe.get(),
+                  copy.getComponent<Probe>());
+        EXPECT_FALSE(copiedLeaf->gameObject().activeInHierarchy());
+        EXPECT_EQ(w.count("inner:awake"), 0);  // the copy's inactive leaf waits for activation
+        w.engine.destroyImmediate(source);
+    }
+}
+
+TEST_F(Teardown, SequencesEndWithTheirObjectEvenBeforeItsFirstWake) {
+    // Started during a scene's build, before the wake: deactivating still ends it.
+    Probe& p = probe(w.object("early"), "early");
+    p.startSequence("Forever");
+    p.gameObject().setActive(false);
+    w.frames(3);
+    EXPECT_EQ(p.counter, 1);
+    EXPECT_EQ(p.runningSequences(), 0);
+}
+
+TEST_F(Teardown, ARoutinesLocalsMayCallBackWhenItsFrameIsFreed) {
+    // The destructor of a routine's local starts sequences while ended routines are swept.
+    struct Restarter {
+        Probe* target;
+        ~Restarter() {
+            for (int i = 0; i < 16; ++i) target->startSequence("Forever");
+        }
+    };
+    struct Holder : Behaviour {
+        Probe* target = nullptr;
+        Sequence Run() {
+            Restarter r{target};
+            co_await nextFrame();
+        }
+        static void describe(Describe<Holder>& d) { d.sequence("Run", &Holder::Run); }
+    };
+    ComponentRegistry::global().add<Holder>("CoreRestartHolder");
+    Probe& target = probe(w.object("target"), "target");
+    auto& holder = w.object("holder").addComponent<Holder>();
+    holder.target = &target;
+    w.frames(1);
+    holder.startSequence("Run");
+    holder.stopAllSequences();
+    w.frames(1);
+    EXPECT_EQ(target.runningSequences(), 16);
+}
