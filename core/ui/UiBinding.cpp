@@ -1,34 +1,38 @@
 // UI bindings: loading, checking and calling.
 #include "core/ui/UiBinding.h"
 
+#include <cstdint>
 #include <iostream>
 
 #include "core/Engine.h"
 
 namespace mx {
 
-void invokeBindings(const std::vector<UiBinding>& bindings, const Arg* dynamicArg) {
-    for (const auto& b : bindings) {
-        GameObject* target = b.target.get();
-        if (!target) continue;
-        Component* found = nullptr;
-        for (const auto& c : target->components())
-            if (c && !c->isDestroyed() && c->info() && c->info()->name == b.behaviour) {
-                found = c.get();
-                break;
-            }
-        if (!found) {
-            std::cerr << "binding: no behaviour '" << b.behaviour << "' on '" << target->path()
-                      << "'\n";
-            continue;
-        }
-        const Arg& arg = (!b.hasArg && dynamicArg) ? *dynamicArg : b.arg;
-        const std::string err = callOperation(*found, b.op, arg);
-        if (!err.empty()) std::cerr << "binding: " << err << "\n";
+namespace {
+Component* behaviourOn(const GameObject& target, const std::string& name) {
+    for (const auto& c : target.components())
+        if (c && !c->isDestroyed() && c->info() && c->info()->name == name) return c.get();
+    return nullptr;
+}
+}  // namespace
+
+void invokeBinding(const UiBinding& b, const Arg* eventArg) {
+    GameObject* target = b.target.get();
+    if (!target) return;
+    Component* found = behaviourOn(*target, b.behaviour);
+    if (!found) {
+        std::cerr << "binding: no behaviour '" << b.behaviour << "' on '" << target->path()
+                  << "'\n";
+        return;
     }
+    const Arg& arg = (!b.hasArg && eventArg) ? *eventArg : b.arg;
+    const std::string err = callOperation(*found, b.op, arg);
+    if (!err.empty()) std::cerr << "binding: " << err << "\n";
 }
 
-Json FieldTraits<UiBinding>::toJson(const UiBinding& b) {
+namespace detail {
+
+Json bindingJson(const UiBinding& b) {
     Json j{{"target", b.target ? Json(b.target->path()) : Json()},
            {"behaviour", b.behaviour},
            {"op", b.op}};
@@ -42,50 +46,72 @@ Json FieldTraits<UiBinding>::toJson(const UiBinding& b) {
     return j;
 }
 
-void FieldTraits<UiBinding>::fromJson(UiBinding& b, const Json& j, LoadContext& ctx) {
+void loadBinding(UiBinding& b, const Json& j, LoadContext& ctx, ArgType eventPasses) {
     if (!j.is_object() || !j.contains("target") || !j.contains("behaviour") || !j.contains("op"))
         ctx.fail("a binding needs \"target\", \"behaviour\" and \"op\", got " + j.dump());
-    b.target = ctx.object(j["target"]).handle();
+    for (const auto& [key, value] : j.items())
+        if (key != "target" && key != "behaviour" && key != "op" && key != "arg")
+            ctx.fail("unknown key \"" + key + "\" in a binding (target, behaviour, op, arg)");
+    GameObject& target = ctx.object(j["target"]);
+    b.target = target.handle();
     if (!j["behaviour"].is_string() || !j["op"].is_string())
         ctx.fail("binding \"behaviour\" and \"op\" must be strings");
     b.behaviour = j["behaviour"].get<std::string>();
     b.op = j["op"].get<std::string>();
     const ComponentInfo* info = ComponentRegistry::global().find(b.behaviour);
     if (!info) ctx.fail("binding names unknown behaviour '" + b.behaviour + "'");
+    if (!behaviourOn(target, b.behaviour))
+        ctx.fail("binding target '" + target.path() + "' has no '" + b.behaviour + "'");
     const OpInfo* op = info->op(b.op);
     if (!op) ctx.fail("behaviour '" + b.behaviour + "' has no operation '" + b.op + "'");
     b.hasArg = j.contains("arg");
     b.arg = std::monostate{};
-    if (b.hasArg) {
-        const Json& a = j["arg"];
-        switch (op->arg) {
-            case ArgType::Int:
-                if (!a.is_number_integer()) ctx.fail("operation '" + b.op + "' takes an int");
-                b.arg = a.get<int>();
-                break;
-            case ArgType::Float:
-                if (!a.is_number()) ctx.fail("operation '" + b.op + "' takes a float");
-                b.arg = a.get<float>();
-                break;
-            case ArgType::Bool:
-                if (!a.is_boolean()) ctx.fail("operation '" + b.op + "' takes a bool");
-                b.arg = a.get<bool>();
-                break;
-            case ArgType::String:
-                if (!a.is_string()) ctx.fail("operation '" + b.op + "' takes a string");
-                b.arg = a.get<std::string>();
-                break;
-            case ArgType::None:
-                ctx.fail("operation '" + b.op + "' takes no argument");
+    const std::string takes = "operation '" + b.op + "' takes ";
+    if (!b.hasArg) {
+        // The event's own value stands in: a slider's float reaches a float or int operation,
+        // a typed text a string operation; a click passes nothing.
+        const bool fits = op->arg == ArgType::None || op->arg == eventPasses ||
+                          (eventPasses == ArgType::Float && op->arg == ArgType::Int);
+        if (!fits)
+            ctx.fail(takes + (op->arg == ArgType::Int ? "an " : "a ") + argTypeName(op->arg) +
+                     ": give it an \"arg\"");
+        return;
+    }
+    const Json& a = j["arg"];
+    switch (op->arg) {
+        case ArgType::Int: {
+            if (!a.is_number_integer()) ctx.fail(takes + "an int");
+            const bool fits = a.is_number_unsigned() ? a.get<std::uint64_t>() <= INT32_MAX
+                                                     : a.get<std::int64_t>() >= INT32_MIN &&
+                                                           a.get<std::int64_t>() <= INT32_MAX;
+            if (!fits) ctx.fail(takes + "a 32-bit int, got " + a.dump());
+            b.arg = static_cast<int>(a.get<std::int64_t>());
+            break;
         }
+        case ArgType::Float:
+            if (!a.is_number()) ctx.fail(takes + "a float");
+            b.arg = a.get<float>();
+            break;
+        case ArgType::Bool:
+            if (!a.is_boolean()) ctx.fail(takes + "a bool");
+            b.arg = a.get<bool>();
+            break;
+        case ArgType::String:
+            if (!a.is_string()) ctx.fail(takes + "a string");
+            b.arg = a.get<std::string>();
+            break;
+        case ArgType::None:
+            ctx.fail(takes + "no argument");
     }
 }
 
-UiBinding FieldTraits<UiBinding>::remap(const UiBinding& b, const CloneMap& map) {
+UiBinding remapBinding(const UiBinding& b, const CloneMap& map) {
     UiBinding out = b;
     GameObject* t = map.map(b.target.get());
     out.target = t ? t->handle() : Handle<GameObject>();
     return out;
 }
+
+}  // namespace detail
 
 }  // namespace mx

@@ -1,4 +1,5 @@
-// A UI event binding: a button click or slider change calls an operation of a behaviour.
+// A UI event binding: a button click, a slider change or the end of a text edit calls an
+// operation of a behaviour.
 #pragma once
 
 #include <string>
@@ -8,8 +9,8 @@
 
 namespace mx {
 
-/// Calls `op` of the behaviour named `behaviour` on `target`, with `arg` (a slider passes its
-/// value instead when the operation takes a float and no argument was given).
+/// Calls `op` of the behaviour named `behaviour` on `target`, with `arg` when one is given;
+/// without one, the event's own value (a slider's value, a typed text) is passed.
 struct UiBinding {
     Handle<GameObject> target;
     std::string behaviour;
@@ -18,18 +19,55 @@ struct UiBinding {
     bool hasArg = false;
 };
 
-/// Runs each binding; a binding whose target has gone quietly does nothing. Problems (a
-/// missing behaviour) go to stderr.
-void invokeBindings(const std::vector<UiBinding>& bindings, const Arg* dynamicArg = nullptr);
+/// A binding of an event that passes a value of kind `Passes` (a slider: Float, a text input:
+/// String). A plain UiBinding belongs to an event that passes nothing (a click).
+template <ArgType Passes>
+struct EventBinding : UiBinding {};
+using ValueBinding = EventBinding<ArgType::Float>;
+using TextBinding = EventBinding<ArgType::String>;
+
+/// Runs one binding; a binding whose target has gone quietly does nothing. Problems (a
+/// behaviour removed since the load) go to stderr.
+void invokeBinding(const UiBinding& binding, const Arg* eventArg);
+
+template <class B>
+void invokeBindings(const std::vector<B>& bindings, const Arg* eventArg = nullptr) {
+    for (const UiBinding& b : bindings) invokeBinding(b, eventArg);
+}
+
+namespace detail {
+Json bindingJson(const UiBinding& b);
+/// {"target": path, "behaviour": name, "op": name, "arg": value?}. The target must carry the
+/// behaviour, the behaviour must have the operation, and the operation must take the given
+/// argument, or, without one, what the event passes.
+void loadBinding(UiBinding& b, const Json& j, LoadContext& ctx, ArgType eventPasses);
+UiBinding remapBinding(const UiBinding& b, const CloneMap& map);
+}  // namespace detail
 
 template <>
 struct FieldTraits<UiBinding> {
     static const char* typeName() { return "binding"; }
-    static Json toJson(const UiBinding& b);
-    /// {"target": path, "behaviour": name, "op": name, "arg": value?}; the operation must
-    /// exist on that behaviour type and take the given argument.
-    static void fromJson(UiBinding& b, const Json& j, LoadContext& ctx);
-    static UiBinding remap(const UiBinding& b, const CloneMap& map);
+    static Json toJson(const UiBinding& b) { return detail::bindingJson(b); }
+    static void fromJson(UiBinding& b, const Json& j, LoadContext& ctx) {
+        detail::loadBinding(b, j, ctx, ArgType::None);
+    }
+    static UiBinding remap(const UiBinding& b, const CloneMap& map) {
+        return detail::remapBinding(b, map);
+    }
+};
+
+template <ArgType Passes>
+struct FieldTraits<EventBinding<Passes>> {
+    static std::string typeName() { return std::string("binding(") + argTypeName(Passes) + ")"; }
+    static Json toJson(const EventBinding<Passes>& b) { return detail::bindingJson(b); }
+    static void fromJson(EventBinding<Passes>& b, const Json& j, LoadContext& ctx) {
+        detail::loadBinding(b, j, ctx, Passes);
+    }
+    static EventBinding<Passes> remap(const EventBinding<Passes>& b, const CloneMap& map) {
+        EventBinding<Passes> out;
+        static_cast<UiBinding&>(out) = detail::remapBinding(b, map);
+        return out;
+    }
 };
 
 }  // namespace mx

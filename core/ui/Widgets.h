@@ -47,7 +47,7 @@ public:
 class Slider final : public Component {
 public:
     float minValue = 0, maxValue = 1;
-    std::vector<UiBinding> onValueChanged;
+    std::vector<ValueBinding> onValueChanged;
     [[nodiscard]] float value() const { return value_; }
     /// Sets the value (clamped); bindings run when it changed and the slider is live.
     void setValue(float v);
@@ -73,7 +73,7 @@ class InputField final : public Component {
 public:
     std::string text;
     int characterLimit = 0;  ///< 0: no limit
-    std::vector<UiBinding> onEndEdit;
+    std::vector<TextBinding> onEndEdit;
     /// Typed text ends editing (input scripts, desktop front end).
     void type(const std::string& typed);
     static void describe(Describe<InputField>& d);
