@@ -1,5 +1,6 @@
 // The morbelix executable: the command line over the headless runner, the data check and the
-// behaviour listing. There is no desktop front end yet, so every run is headless.
+// behaviour listing. This is the one place that picks the platforms the engine runs on.
+// There is no desktop front end yet, so every run is headless.
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
@@ -8,8 +9,15 @@
 #include "core/scene/GameData.h"
 #include "core/scene/Runner.h"
 #include "game/Behaviours.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/sqlite/SqliteSettings.h"
 
 namespace {
+
+std::unique_ptr<mx::Settings> openStoredSettings(const std::string& folder, std::ostream& err) {
+    return mx::SqliteSettings::open(
+        (std::filesystem::path(folder) / mx::SqliteSettings::kFileName).string(), err);
+}
 
 // The data folder: the working folder when it holds the game's data, else the source tree
 // the executable was built from.
@@ -43,8 +51,7 @@ int main(int argc, char** argv) {
                                        "System language the game sees (default English)");
     auto* platformOpt = app.add_option(
         "--platform", opt.platform,
-        "Running platform the game sees: Android, IPhonePlayer, WindowsPlayer, LinuxPlayer "
-        "(default), OSXPlayer, WebGLPlayer, Editor");
+        "Running platform the game sees: android, ios, linux (default), windows, macos, web");
     app.add_option("--input", opt.inputScript, "Input script to play (see the README)")
         ->check(CLI::ExistingFile);
     app.add_option("--dump", opt.dumpFile, "Write a state dump (JSON) here when the run ends");
@@ -72,8 +79,15 @@ int main(int argc, char** argv) {
         return mx::kExitBadArguments;
     }
     // There is no window yet, so the game itself runs headless too; without --headless it is
-    // the player's game: real stored settings and the machine's own language and network.
-    opt.desktop = !headless && !*languageOpt && !*platformOpt && opt.inputScript.empty();
+    // the player's game: real stored settings and the machine's own language and network. A
+    // headless run keeps its settings in memory unless --data-dir names a folder.
+    const bool desktop = !headless && !*languageOpt && !*platformOpt && opt.inputScript.empty();
+    mx::RunServices services;
+    if (desktop)
+        services.platform = [](const std::string& folder) {
+            return std::make_unique<mx::DesktopPlatform>(folder);
+        };
+    if (desktop || !opt.dataDir.empty()) services.settings = openStoredSettings;
 
     mx::registerAll(mx::ComponentRegistry::global());
     if (list) {
@@ -86,5 +100,5 @@ int main(int argc, char** argv) {
 
     if (*framesOpt) opt.frames = frames;
     if (*secondsOpt) opt.seconds = seconds;
-    return mx::runHeadless(opt, std::cout, std::cerr);
+    return mx::runHeadless(opt, std::cout, std::cerr, std::move(services));
 }

@@ -9,8 +9,8 @@ namespace mx {
 
 void Animator::setTrigger(const std::string& name) {
     fired_.push_back(name);
-    engine().trace().emit("trigger", {{"object", gameObject().path()},
-                                      {"id", gameObject().id()},
+    engine().trace().emit("trigger", {{"object", object().path()},
+                                      {"id", object().id()},
                                       {"trigger", name},
                                       {"enabled", enabled()}});
 }

@@ -6,10 +6,10 @@
 namespace mx {
 
 void AudioSource::record(const ClipRef& c, bool oneShot) {
-    if (!isActiveAndEnabled() || !c) return;
+    if (!isLive() || !c) return;
     played_.push_back({c->name, oneShot});
-    engine().trace().emit("sound", {{"object", gameObject().path()},
-                                    {"id", gameObject().id()},
+    engine().trace().emit("sound", {{"object", object().path()},
+                                    {"id", object().id()},
                                     {"clip", c->name},
                                     {"oneShot", oneShot},
                                     {"volume", volume},
@@ -17,7 +17,7 @@ void AudioSource::record(const ClipRef& c, bool oneShot) {
 }
 
 void AudioSource::play() {
-    if (!isActiveAndEnabled() || !clip_) return;
+    if (!isLive() || !clip_) return;
     playingUntil_ = engine().clock().unscaledTime + clip_->length;
     record(clip_, false);
 }
@@ -34,7 +34,7 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::onActiveChanged(bool on) {
-    if (on && playOnAwake) play();
+    if (on && playOnLoad) play();
     if (!on) stop();
 }
 
@@ -42,7 +42,7 @@ void AudioSource::describe(Describe<AudioSource>& d) {
     d.property("clip", &AudioSource::clip, &AudioSource::setClip)
         .field("volume", &AudioSource::volume)
         .field("loop", &AudioSource::loop)
-        .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("playOnLoad", &AudioSource::playOnLoad)
         .field("output", &AudioSource::output);
 }
 

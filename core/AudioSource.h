@@ -28,7 +28,7 @@ public:
 
     float volume = 1;
     bool loop = false;
-    bool playOnAwake = false;
+    bool playOnLoad = false;
     /// Mixer group this source plays through ("musica", "efectos", ...), scene data.
     std::string output;
 

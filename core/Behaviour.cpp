@@ -15,8 +15,8 @@ void Behaviour::startSequence(std::string_view name) {
         std::cerr << "sequence '" << name << "' is not registered on " << typeName() << "\n";
         return;
     }
-    if (!gameObject().activeInHierarchy()) {
-        std::cerr << "sequence '" << name << "' not started: object '" << gameObject().path()
+    if (!object().activeInTree()) {
+        std::cerr << "sequence '" << name << "' not started: object '" << object().path()
                   << "' is inactive\n";
         return;
     }
@@ -33,17 +33,15 @@ int Behaviour::runningSequences(std::string_view name) const {
     return engine().sequences().count(*this, name, name.empty());
 }
 
-void Behaviour::invoke(std::string_view name, float delay) {
+void Behaviour::startTimer(std::string_view name, float delay) {
     engine().sequences().addTimer(*this, std::string(name), delay, 0);
 }
-void Behaviour::invokeRepeating(std::string_view name, float delay, float repeatRate) {
+void Behaviour::startTimer(std::string_view name, float delay, float repeatRate) {
     engine().sequences().addTimer(*this, std::string(name), delay, repeatRate);
 }
-void Behaviour::cancelInvoke(std::string_view name) {
-    engine().sequences().cancelTimer(*this, name);
-}
-void Behaviour::cancelInvoke() { engine().sequences().cancelTimer(*this, {}, true); }
-bool Behaviour::isInvoking(std::string_view name) const {
+void Behaviour::stopTimer(std::string_view name) { engine().sequences().cancelTimer(*this, name); }
+void Behaviour::stopTimers() { engine().sequences().cancelTimer(*this, {}, true); }
+bool Behaviour::timerRunning(std::string_view name) const {
     return engine().sequences().hasTimer(*this, name);
 }
 

@@ -5,44 +5,44 @@
 #include <string_view>
 
 #include "core/Component.h"
-#include "core/GameObject.h"
+#include "core/SceneObject.h"
 #include "core/Sequence.h"
 
 namespace mx {
 
-class Collider2D;
+class Collider;
 class Random;
 
 /// A behaviour is a component with game logic. The engine calls its hooks from the one game
 /// thread, in this order within a frame:
-///   awake()        once, when its object is first active in the hierarchy: at scene load or
-///                  copy (after the whole tree is built), or at a later activation; also
-///                  when the component itself is disabled.
-///   start()        once, before the first physics step or frame update in which it is active
-///                  and enabled; a behaviour created during an update starts in the next frame.
-///   fixedUpdate()  every physics step (fixed 0.02 s), before the physics engine moves bodies.
-///   onTrigger*/onCollision*  after each physics step, for each contact that began (Enter),
-///                  went on (Stay) or ended (Exit); both objects are told.
-///   update()       every frame, after the frame's physics steps.
+///   onLoad()         once, when its object is first active in the tree: at scene load or
+///                    copy (after the whole tree is built), or at a later activation; also
+///                    when the component itself is disabled.
+///   onFirstFrame()   once, before the first physics step or frame in which it is active and
+///                    enabled; a behaviour created during a frame gets it in the next frame.
+///   onPhysicsStep()  every physics step (fixed 0.02 s), before the physics engine moves bodies.
+///   onArea*/onContact*  after each physics step, for each contact that began (Enter/Begin),
+///                    went on (Stay) or ended (Leave/End); both objects are told.
+///   onFrame()        every frame, after the frame's physics steps.
 ///   then named timers fire, then sequences waiting on seconds or the next frame resume,
-///   lateUpdate(), sequences waiting on the end of the frame, and last the destroys and scene
+///   onFrameEnd(), sequences waiting on the end of the frame, and last the removals and scene
 ///   loads asked for during the frame take effect.
-/// A disabled behaviour, or one on an inactive object, gets no step, update or contact calls.
+/// A disabled behaviour, or one on an inactive object, gets no step, frame or contact calls.
 class Behaviour : public Component {
 public:
-    virtual void awake() {}
-    virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void onTriggerEnter(Collider2D& /*other*/) {}
-    virtual void onTriggerStay(Collider2D& /*other*/) {}
-    virtual void onTriggerExit(Collider2D& /*other*/) {}
-    virtual void onCollisionEnter(Collider2D& /*other*/) {}
-    virtual void onCollisionStay(Collider2D& /*other*/) {}
-    virtual void onCollisionExit(Collider2D& /*other*/) {}
+    virtual void onLoad() {}
+    virtual void onFirstFrame() {}
+    virtual void onPhysicsStep() {}
+    virtual void onFrame() {}
+    virtual void onFrameEnd() {}
+    virtual void onAreaEnter(Collider& /*other*/) {}
+    virtual void onAreaStay(Collider& /*other*/) {}
+    virtual void onAreaLeave(Collider& /*other*/) {}
+    virtual void onContactBegin(Collider& /*other*/) {}
+    virtual void onContactStay(Collider& /*other*/) {}
+    virtual void onContactEnd(Collider& /*other*/) {}
     /// Once, when the behaviour or its object is released.
-    virtual void onDestroy() {}
+    virtual void onRemove() {}
 
     // Timed sequences (see Sequence.h for the contract).
     /// Starts the sequence registered under `name`; its first step runs inside this call.
@@ -58,11 +58,11 @@ public:
     // Named timers: run the method registered under `name` after `delay` seconds of game time,
     // then every `repeatRate` seconds when that is above 0. They fire while the object is
     // inactive or the behaviour disabled, and end when the behaviour is destroyed.
-    void invoke(std::string_view name, float delay);
-    void invokeRepeating(std::string_view name, float delay, float repeatRate);
-    void cancelInvoke(std::string_view name);
-    void cancelInvoke();
-    [[nodiscard]] bool isInvoking(std::string_view name) const;
+    void startTimer(std::string_view name, float delay);
+    void startTimer(std::string_view name, float delay, float repeatRate);
+    void stopTimer(std::string_view name);
+    void stopTimers();
+    [[nodiscard]] bool timerRunning(std::string_view name) const;
 
     // Conveniences over the engine.
     /// Writes one diagnostic line, as it stands.
@@ -71,13 +71,13 @@ public:
     [[nodiscard]] float deltaTime() const;
     [[nodiscard]] Random& random() const;
     template <class T>
-    [[nodiscard]] T* getComponent() const {
-        return gameObject().getComponent<T>();
+    [[nodiscard]] T* get() const {
+        return object().get<T>();
     }
 
 private:
     friend class Engine;
-    bool awoken_ = false;
+    bool loaded_ = false;
     bool started_ = false;
 };
 
@@ -92,7 +92,7 @@ bool claimSingleInstance(Handle<T>& slot, T& self) {
         return true;
     }
     if (slot.get() == &self) return true;
-    self.engine().destroy(self.gameObject());
+    self.engine().destroy(self.object());
     return false;
 }
 

@@ -2,8 +2,8 @@
 #include "core/Component.h"
 
 #include "core/Engine.h"
-#include "core/GameObject.h"
 #include "core/Registry.h"
+#include "core/SceneObject.h"
 
 namespace mx {
 
@@ -16,9 +16,8 @@ void Component::setEnabled(bool on) {
     if (owner_) owner_->engine().notifyComponent(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy() &&
-           !owner_->isTemplate();
+bool Component::isLive() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInTree() && !owner_->isTemplate();
 }
 
 KeepAlive::KeepAlive(Component& c)

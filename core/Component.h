@@ -9,11 +9,11 @@
 namespace mx {
 
 class Engine;
-class GameObject;
+class SceneObject;
 class Transform;
 struct ComponentInfo;
 
-/// Something attached to one GameObject and owned by it. Engine components (bodies, colliders,
+/// Something attached to one SceneObject and owned by it. Engine components (bodies, colliders,
 /// audio sources, UI elements) and behaviours share this base; each type is described once in
 /// the component registry, which drives loading, copying and dumping.
 class Component : public std::enable_shared_from_this<Component> {
@@ -23,7 +23,7 @@ public:
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
-    [[nodiscard]] GameObject& gameObject() const { return *owner_; }
+    [[nodiscard]] SceneObject& object() const { return *owner_; }
     [[nodiscard]] Transform& transform() const;
     [[nodiscard]] Engine& engine() const;
 
@@ -31,8 +31,8 @@ public:
     /// sequences and named timers keep running.
     [[nodiscard]] bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    /// Enabled, and its object active in the hierarchy.
-    [[nodiscard]] bool isActiveAndEnabled() const;
+    /// Enabled, and its object active in the tree.
+    [[nodiscard]] bool isLive() const;
 
     /// The registry entry of this component's type (null only for unregistered types).
     [[nodiscard]] const ComponentInfo* info() const { return info_; }
@@ -50,25 +50,25 @@ public:
     }
 
 protected:
-    /// Called by the engine whenever isActiveAndEnabled() changes (after awake on the way up).
+    /// Called by the engine whenever isLive() changes (after onLoad on the way up).
     virtual void onActiveChanged(bool /*activeAndEnabled*/) {}
     /// Called once, just before the engine releases the component.
-    virtual void onRemoved() {}
+    virtual void onDetach() {}
     /// Whether Engine::destroy removes this component at once rather than at the end of the
     /// frame (colliders: a removed hit area must stop touching things immediately).
     [[nodiscard]] virtual bool removesAtOnce() const { return false; }
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class Engine;
     friend class ComponentRegistry;
     friend struct KeepAlive;
-    GameObject* owner_ = nullptr;  // non-owning: the object owns its components
+    SceneObject* owner_ = nullptr;  // non-owning: the object owns its components
     const ComponentInfo* info_ = nullptr;
     std::uint64_t id_ = 0;
     bool enabled_ = true;
     bool destroyed_ = false;
-    bool removing_ = false;    // removal has begun: onDestroy is called once, not again
+    bool removing_ = false;    // removal has begun: onRemove is called once, not again
     bool lastActive_ = false;  // last value passed to onActiveChanged
 };
 

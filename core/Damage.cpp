@@ -18,7 +18,7 @@ void DamageRoutes::add(const std::string& tag, const std::string& key, Finder fi
     list.push_back({key, std::move(finder)});
 }
 
-Damageable* DamageRoutes::find(GameObject& struck) const {
+Damageable* DamageRoutes::find(SceneObject& struck) const {
     auto it = routes_.find(struck.tag());
     if (it == routes_.end()) return nullptr;
     for (const auto& r : it->second)
@@ -28,7 +28,7 @@ Damageable* DamageRoutes::find(GameObject& struck) const {
 
 bool DamageRoutes::hasTag(std::string_view tag) const { return routes_.find(tag) != routes_.end(); }
 
-bool dealDamage(GameObject& struck, int damage) {
+bool dealDamage(SceneObject& struck, int damage) {
     Damageable* d = DamageRoutes::global().find(struck);
     if (!d) return false;
     d->RecibeDamage(damage);

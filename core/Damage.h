@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/GameObject.h"
+#include "core/SceneObject.h"
 
 namespace mx {
 
@@ -26,7 +26,7 @@ protected:
 /// finders (one per behaviour that may carry it) and the first that finds one wins.
 class DamageRoutes {
 public:
-    using Finder = std::function<Damageable*(GameObject& struck)>;
+    using Finder = std::function<Damageable*(SceneObject& struck)>;
 
     /// The process-wide routes, filled by the registration lists.
     static DamageRoutes& global();
@@ -35,11 +35,11 @@ public:
     void add(const std::string& tag, const std::string& key, Finder finder);
     /// Adds "the T on the struck object" for `tag` (T derives from Damageable).
     template <class T>
-    void addComponent(const std::string& tag, const std::string& key);
+    void add(const std::string& tag, const std::string& key);
 
     /// Who takes damage for this struck object, or nullptr (unknown tag, or the object does
     /// not carry the behaviour its tag implies).
-    [[nodiscard]] Damageable* find(GameObject& struck) const;
+    [[nodiscard]] Damageable* find(SceneObject& struck) const;
     [[nodiscard]] bool hasTag(std::string_view tag) const;
 
 private:
@@ -52,11 +52,11 @@ private:
 
 /// The damage protocol: calls RecibeDamage(damage) on what the struck object's tag implies.
 /// Returns false when nothing took it.
-bool dealDamage(GameObject& struck, int damage);
+bool dealDamage(SceneObject& struck, int damage);
 
 template <class T>
-void DamageRoutes::addComponent(const std::string& tag, const std::string& key) {
-    add(tag, key, [](GameObject& o) -> Damageable* { return o.getComponent<T>(); });
+void DamageRoutes::add(const std::string& tag, const std::string& key) {
+    add(tag, key, [](SceneObject& o) -> Damageable* { return o.get<T>(); });
 }
 
 }  // namespace mx

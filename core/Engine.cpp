@@ -7,7 +7,7 @@
 #include "core/AudioSource.h"
 #include "core/Behaviour.h"
 #include "core/EngineComponents.h"
-#include "core/Physics2D.h"
+#include "core/Physics.h"
 #include "core/SequenceRunner.h"
 
 namespace mx {
@@ -21,7 +21,7 @@ Engine::Engine()
     platform_->traceTo(&trace_);
     ads_->traceTo(&trace_);
     registerEngineComponents(ComponentRegistry::global());
-    physics_ = std::make_unique<Physics2D>(*this);
+    physics_ = std::make_unique<Physics>(*this);
     layerNames[0] = "Default";
     layerNames[1] = "TransparentFX";
     layerNames[2] = "Ignore Raycast";
@@ -31,16 +31,16 @@ Engine::Engine()
 
 Engine::~Engine() {
     sequences_->clear();
-    // Snapshots, and a few rounds: onDestroy may create objects, which go as well.
+    // Snapshots, and a few rounds: onRemove may create objects, which go as well.
     for (int round = 0; round < 8 && !(objects_.empty() && templates_.empty()); ++round) {
         for (auto* list : {&objects_, &templates_}) {
-            const std::vector<std::shared_ptr<GameObject>> all = *list;
+            const std::vector<std::shared_ptr<SceneObject>> all = *list;
             for (const auto& o : all)
                 if (o && !o->transform().parent()) removeObject(*o);
         }
         compact();
     }
-    sequences_->clear();  // any that onDestroy started, before their behaviours go
+    sequences_->clear();  // any that onRemove started, before their behaviours go
     objects_.clear();
     templates_.clear();
     released_.clear();
@@ -53,16 +53,16 @@ template <class F>
 void Engine::forEachActiveBehaviour(F&& f) {
     const size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<GameObject> o = objects_[i];  // keeps it alive through the calls
-        if (!o || o->destroyed_ || !o->built_ || !o->activeInHierarchy_) continue;
+        std::shared_ptr<SceneObject> o = objects_[i];  // keeps it alive through the calls
+        if (!o || o->destroyed_ || !o->built_ || !o->activeInTree_) continue;
         const size_t m = o->components_.size();
         for (size_t k = 1; k < m; ++k) {
             std::shared_ptr<Component> c = o->components_[k];
             if (!c) continue;
             auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
+            if (!b || !b->started_ || !b->isLive()) continue;
             f(*b);
-            if (!o->activeInHierarchy_ || o->destroyed_) break;
+            if (!o->activeInTree_ || o->destroyed_) break;
         }
     }
 }
@@ -97,7 +97,7 @@ void Engine::frame(float dt) {
         fixedTime_ += step;
         clock_.inFixedStep = true;
         runPendingStarts();
-        forEachActiveBehaviour([](Behaviour& b) { b.fixedUpdate(); });
+        forEachActiveBehaviour([](Behaviour& b) { b.onPhysicsStep(); });
         physics_->step(clock_.fixedDeltaTime);
         physics_->dispatchContacts();
         clock_.inFixedStep = false;
@@ -105,10 +105,10 @@ void Engine::frame(float dt) {
     if (accumulator_ < 0) accumulator_ = 0;
 
     runPendingStarts();
-    forEachActiveBehaviour([](Behaviour& b) { b.update(); });
+    forEachActiveBehaviour([](Behaviour& b) { b.onFrame(); });
     sequences_->fireTimers();
     sequences_->resumeFrame();
-    forEachActiveBehaviour([](Behaviour& b) { b.lateUpdate(); });
+    forEachActiveBehaviour([](Behaviour& b) { b.onFrameEnd(); });
     sequences_->resumeEndOfFrame();
     finishFrame();
     released_.clear();  // no game code is on the stack: removed objects may go now
@@ -120,10 +120,10 @@ void Engine::runPendingStarts() {
         pendingStart_.clear();
         for (auto& h : list) {
             Behaviour* b = h.get();
-            if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+            if (!b || b->started_ || !b->isLive()) continue;
             b->started_ = true;
             KeepAlive keep(*b);
-            b->start();
+            b->onFirstFrame();
         }
     }
 }
@@ -135,7 +135,7 @@ void Engine::finishFrame() {
         for (auto& p : pendingDestroy_) (p.at <= clock_.time ? due : later).push_back(std::move(p));
         pendingDestroy_ = std::move(later);
         for (auto& p : due) {
-            if (GameObject* o = p.object.get())
+            if (SceneObject* o = p.object.get())
                 removeObject(*o);
             else if (Component* c = p.component.get())
                 removeComponent(*c);
@@ -153,16 +153,16 @@ void Engine::finishFrame() {
 // ---------------------------------------------------------------- waking
 
 void Engine::notifyComponent(Component& c) {
-    GameObject& o = *c.owner_;
+    SceneObject& o = *c.owner_;
     if (!o.built_ || c.destroyed_ || c.removing_ || o.destroyed_ || o.removing_) return;
     auto* b = dynamic_cast<Behaviour*>(&c);
-    if (b && o.activeInHierarchy_ && !b->awoken_) {
-        b->awoken_ = true;
+    if (b && o.activeInTree_ && !b->loaded_) {
+        b->loaded_ = true;
         KeepAlive keep(c);
-        b->awake();
+        b->onLoad();
         if (c.destroyed_) return;
     }
-    const bool now = c.isActiveAndEnabled();
+    const bool now = c.isLive();
     if (now != c.lastActive_) {
         c.lastActive_ = now;
         c.onActiveChanged(now);
@@ -170,7 +170,7 @@ void Engine::notifyComponent(Component& c) {
     if (b && now && !b->started_) pendingStart_.push_back(b->handle<Behaviour>());
 }
 
-void Engine::activeChanged(GameObject& o, bool nowActive) {
+void Engine::activeChanged(SceneObject& o, bool nowActive) {
     // Sequences may already run on an object not yet woken (started during its scene's build).
     if (!nowActive) sequences_->stopObject(o);
     if (!o.built_) return;
@@ -182,20 +182,20 @@ void Engine::activeChanged(GameObject& o, bool nowActive) {
     }
 }
 
-void Engine::awakeTree(GameObject& root) {
-    std::vector<GameObject*> fresh;
+void Engine::loadTree(SceneObject& root) {
+    std::vector<SceneObject*> fresh;
     struct Walk {
-        static void run(GameObject& o, std::vector<GameObject*>& out) {
+        static void run(SceneObject& o, std::vector<SceneObject*>& out) {
             if (!o.built_ && !o.isTemplate_ && !o.destroyed_) out.push_back(&o);
-            for (Transform* c : o.transform_->children()) run(c->gameObject(), out);
+            for (Transform* c : o.transform_->children()) run(c->object(), out);
         }
     };
     Walk::run(root, fresh);
-    for (GameObject* o : fresh) o->built_ = true;
-    std::vector<std::shared_ptr<GameObject>> keep;
-    for (GameObject* o : fresh) keep.push_back(o->shared_from_this());
-    for (GameObject* o : fresh)
-        if (o->activeInHierarchy_ && !o->destroyed_) activeChanged(*o, true);
+    for (SceneObject* o : fresh) o->built_ = true;
+    std::vector<std::shared_ptr<SceneObject>> keep;
+    for (SceneObject* o : fresh) keep.push_back(o->shared_from_this());
+    for (SceneObject* o : fresh)
+        if (o->activeInTree_ && !o->destroyed_) activeChanged(*o, true);
 }
 
 void Engine::wakePending() {
@@ -203,24 +203,24 @@ void Engine::wakePending() {
     unbuilt_ = 0;
     const size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<GameObject> o = objects_[i];
-        if (o && !o->built_ && !o->destroyed_) awakeTree(o->transform().root().gameObject());
+        std::shared_ptr<SceneObject> o = objects_[i];
+        if (o && !o->built_ && !o->destroyed_) loadTree(o->transform().root().object());
     }
 }
 
 // ---------------------------------------------------------------- objects
 
-GameObject& Engine::makeObject(std::string name, GameObject* parent, bool isTemplate) {
-    auto o = std::make_shared<GameObject>(*this, std::move(name));
+SceneObject& Engine::makeObject(std::string name, SceneObject* parent, bool isTemplate) {
+    auto o = std::make_shared<SceneObject>(*this, std::move(name));
     o->id_ = nextId();
     o->transform_->id_ = nextId();
     o->isTemplate_ = isTemplate || (parent && parent->isTemplate_);
-    o->activeInHierarchy_ = !o->isTemplate_ && (!parent || parent->activeInHierarchy_);
+    o->activeInTree_ = !o->isTemplate_ && (!parent || parent->activeInTree_);
     if (parent) {
         o->transform_->parent_ = parent->transform_;
         parent->transform_->children_.push_back(o->transform_);
     }
-    GameObject& ref = *o;
+    SceneObject& ref = *o;
     if (ref.isTemplate_) {
         ref.built_ = false;
         templates_.push_back(std::move(o));
@@ -231,47 +231,47 @@ GameObject& Engine::makeObject(std::string name, GameObject* parent, bool isTemp
     return ref;
 }
 
-GameObject& Engine::createObject(std::string name, GameObject* parent) {
-    GameObject& o = makeObject(std::move(name), parent, false);
+SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
+    SceneObject& o = makeObject(std::move(name), parent, false);
     if (!loading_ && !o.isTemplate_)
         trace_.emit("objectCreated", {{"id", o.id()}, {"path", o.path()}, {"name", o.name()}});
     return o;
 }
 
-GameObject& Engine::createTemplate(std::string name) {
+SceneObject& Engine::createTemplate(std::string name) {
     return makeObject(std::move(name), nullptr, true);
 }
 
-GameObject* Engine::findTemplate(std::string_view name) const {
+SceneObject* Engine::findTemplate(std::string_view name) const {
     for (const auto& t : templates_)
         if (t && !t->destroyed_ && !t->transform().parent() && t->name() == name) return t.get();
     return nullptr;
 }
 
-GameObject& Engine::cloneTree(const GameObject& root, GameObject* parent, CloneMap& map) {
+SceneObject& Engine::cloneTree(const SceneObject& root, SceneObject* parent, CloneMap& map) {
     // List the whole source tree first: the copy may be placed inside it (under the source
     // itself or one of its children) and must not copy itself.
-    std::vector<std::pair<const GameObject*, size_t>> nodes;  // pre-order, index of the parent
+    std::vector<std::pair<const SceneObject*, size_t>> nodes;  // pre-order, index of the parent
     struct Walk {
-        static void run(const GameObject& o, size_t up,
-                        std::vector<std::pair<const GameObject*, size_t>>& out) {
+        static void run(const SceneObject& o, size_t up,
+                        std::vector<std::pair<const SceneObject*, size_t>>& out) {
             out.emplace_back(&o, up);
             const size_t me = out.size() - 1;
-            for (const Transform* c : o.transform_->children_) run(c->gameObject(), me, out);
+            for (const Transform* c : o.transform_->children_) run(c->object(), me, out);
         }
     };
     Walk::run(root, SIZE_MAX, nodes);
-    std::vector<GameObject*> made;
+    std::vector<SceneObject*> made;
     made.reserve(nodes.size());
     for (const auto& [srcp, up] : nodes) {
-        const GameObject& src = *srcp;
-        GameObject* under = up == SIZE_MAX ? parent : made[up];
-        GameObject& dst = makeObject(src.name_, under, false);
+        const SceneObject& src = *srcp;
+        SceneObject* under = up == SIZE_MAX ? parent : made[up];
+        SceneObject& dst = makeObject(src.name_, under, false);
         made.push_back(&dst);
         dst.tag_ = src.tag_;
         dst.layer_ = src.layer_;
-        dst.activeSelf_ = src.activeSelf_;
-        dst.activeInHierarchy_ = src.activeSelf_ && (!under || under->activeInHierarchy_);
+        dst.active_ = src.active_;
+        dst.activeInTree_ = src.active_ && (!under || under->activeInTree_);
         Transform& t = *dst.transform_;
         const Transform& s = *src.transform_;
         t.localPosition_ = s.localPosition_;
@@ -297,10 +297,10 @@ GameObject& Engine::cloneTree(const GameObject& root, GameObject* parent, CloneM
     return *made.front();
 }
 
-GameObject& Engine::instantiate(const GameObject& source, std::optional<Vec3> position,
-                                std::optional<Quat> rotation, GameObject* parent) {
+SceneObject& Engine::copy(const SceneObject& source, std::optional<Vec3> position,
+                          std::optional<Quat> rotation, SceneObject* parent) {
     CloneMap map;
-    GameObject& root = cloneTree(source, parent, map);
+    SceneObject& root = cloneTree(source, parent, map);
     for (const auto& [src, dst] : map.components)
         if (src != dst && dynamic_cast<const Transform*>(src) == nullptr)
             ComponentRegistry::copyFields(*src, *dst, map);
@@ -311,11 +311,11 @@ GameObject& Engine::instantiate(const GameObject& source, std::optional<Vec3> po
                                   {"name", root.name()},
                                   {"source", source.isTemplate() ? source.name() : source.path()},
                                   {"fromTemplate", source.isTemplate()}});
-    awakeTree(root);
+    loadTree(root);
     return root;
 }
 
-void Engine::destroy(GameObject& object, float delay) {
+void Engine::destroy(SceneObject& object, float delay) {
     pendingDestroy_.push_back({clock_.time + std::max(0.0f, delay), object.handle(), {}});
 }
 
@@ -331,47 +331,47 @@ void Engine::destroy(Component& component, float delay) {
     pendingDestroy_.push_back({clock_.time + std::max(0.0f, delay), {}, component.handle()});
 }
 
-void Engine::destroyImmediate(GameObject& object) { removeObject(object); }
+void Engine::removeNow(SceneObject& object) { removeObject(object); }
 
-void Engine::destroyImmediate(Component& component) {
+void Engine::removeNow(Component& component) {
     if (dynamic_cast<Transform*>(&component)) {
-        std::cerr << "destroyImmediate: a transform cannot be removed from its object\n";
+        std::cerr << "removeNow: a transform cannot be removed from its object\n";
         return;
     }
     removeComponent(component);
 }
 
-void Engine::dontDestroyOnLoad(GameObject& object) {
-    object.transform().root().gameObject().persistent_ = true;
+void Engine::keepAcrossScenes(SceneObject& object) {
+    object.transform().root().object().persistent_ = true;
 }
 
-void Engine::removeObject(GameObject& root) {
+void Engine::removeObject(SceneObject& root) {
     if (root.destroyed_ || root.removing_) return;
-    // Game code runs below (onDestroy) and may remove, add or create anything, this tree
+    // Game code runs below (onRemove) and may remove, add or create anything, this tree
     // included: iterate over snapshots and flag what is on its way out so nothing is told twice.
-    std::vector<std::shared_ptr<GameObject>> subtree;
+    std::vector<std::shared_ptr<SceneObject>> subtree;
     struct Walk {
-        static void run(GameObject& o, std::vector<std::shared_ptr<GameObject>>& out) {
+        static void run(SceneObject& o, std::vector<std::shared_ptr<SceneObject>>& out) {
             if (!o.removing_) {
                 o.removing_ = true;
                 out.push_back(o.shared_from_this());
             }
-            for (Transform* c : o.transform_->children()) run(c->gameObject(), out);
+            for (Transform* c : o.transform_->children()) run(c->object(), out);
         }
     };
     Walk::run(root, subtree);
     if (!root.isTemplate_ && root.built_)
         trace_.emit("objectDestroyed",
                     {{"id", root.id()}, {"path", root.path()}, {"name", root.name()}});
-    // Objects placed under the tree by onDestroy go with it (and are told in turn).
+    // Objects placed under the tree by onRemove go with it (and are told in turn).
     for (size_t i = 0; i < subtree.size(); ++i) {
-        const std::shared_ptr<GameObject> o = subtree[i];
+        const std::shared_ptr<SceneObject> o = subtree[i];
         sequences_->stopObject(*o);
         for (size_t k = 0; k < o->components_.size(); ++k) {
             const std::shared_ptr<Component> c = o->components_[k];
             if (!c || c->destroyed_ || c->removing_) continue;
             c->removing_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->onDestroy();
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->loaded_) b->onRemove();
         }
         if (i + 1 == subtree.size() && !root.destroyed_) Walk::run(root, subtree);
     }
@@ -379,13 +379,13 @@ void Engine::removeObject(GameObject& root) {
         for (size_t k = 0; k < o->components_.size(); ++k) {
             const std::shared_ptr<Component> c = o->components_[k];
             if (!c || c->destroyed_) continue;
-            c->onRemoved();
+            c->onDetach();
             c->destroyed_ = true;
         }
         o->destroyed_ = true;
     }
     for (auto& o : subtree) {
-        // The root, and any member that onDestroy moved out of the tree, leave their parents.
+        // The root, and any member that onRemove moved out of the tree, leave their parents.
         if (Transform* p = o->transform_->parent_) {
             auto& sib = p->children_;
             sib.erase(std::remove(sib.begin(), sib.end(), o->transform_), sib.end());
@@ -408,10 +408,10 @@ void Engine::removeComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         sequences_->stop(*b, {}, true);
         sequences_->cancelTimer(*b, {}, true);
-        if (b->awoken_) b->onDestroy();
-        if (c.destroyed_) return;  // onDestroy removed the whole object, this one with it
+        if (b->loaded_) b->onRemove();
+        if (c.destroyed_) return;  // onRemove removed the whole object, this one with it
     }
-    c.onRemoved();
+    c.onDetach();
     c.destroyed_ = true;
     for (auto& slot : c.owner_->components_)
         if (slot.get() == &c) {
@@ -424,7 +424,7 @@ void Engine::removeComponent(Component& c) {
 void Engine::compact() {
     if (!dirty_) return;
     dirty_ = false;
-    auto isNull = [](const std::shared_ptr<GameObject>& o) { return !o; };
+    auto isNull = [](const std::shared_ptr<SceneObject>& o) { return !o; };
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), isNull), objects_.end());
     templates_.erase(std::remove_if(templates_.begin(), templates_.end(), isNull),
                      templates_.end());
@@ -437,57 +437,57 @@ void Engine::compact() {
         }
 }
 
-GameObject* Engine::find(std::string_view nameOrPath) const {
+SceneObject* Engine::find(std::string_view nameOrPath) const {
     const auto slash = nameOrPath.find('/');
     const std::string_view first = nameOrPath.substr(0, slash);
     for (const auto& o : objects_) {
         if (!o || o->destroyed_) continue;
         if (slash == std::string_view::npos) {
-            if (o->activeInHierarchy_ && o->name_ == first) return o.get();
+            if (o->activeInTree_ && o->name_ == first) return o.get();
         } else if (!o->transform().parent() && o->name_ == first) {
             Transform* t = o->transform().find(nameOrPath.substr(slash + 1));
-            if (t && t->gameObject().activeInHierarchy_) return &t->gameObject();
+            if (t && t->object().activeInTree_) return &t->object();
         }
     }
     return nullptr;
 }
 
-GameObject* Engine::findWithTag(std::string_view tag) const {
+SceneObject* Engine::findWithTag(std::string_view tag) const {
     for (const auto& o : objects_)
-        if (o && !o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+        if (o && !o->destroyed_ && o->activeInTree_ && o->tag_ == tag) return o.get();
     return nullptr;
 }
 
-std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
     for (const auto& o : objects_)
-        if (o && !o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+        if (o && !o->destroyed_ && o->activeInTree_ && o->tag_ == tag) out.push_back(o.get());
     return out;
 }
 
-std::vector<GameObject*> Engine::liveObjects() const {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> Engine::liveObjects() const {
+    std::vector<SceneObject*> out;
     out.reserve(objects_.size());
     for (const auto& o : objects_)
         if (o && !o->destroyed_) out.push_back(o.get());
     return out;
 }
 
-std::vector<GameObject*> Engine::roots() const {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> Engine::roots() const {
+    std::vector<SceneObject*> out;
     for (const auto& o : objects_)
         if (o && !o->destroyed_ && !o->transform().parent()) out.push_back(o.get());
     return out;
 }
 
-std::vector<GameObject*> Engine::templates() const {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> Engine::templates() const {
+    std::vector<SceneObject*> out;
     for (const auto& o : templates_)
         if (o && !o->destroyed_ && !o->transform().parent()) out.push_back(o.get());
     return out;
 }
 
-GameObject* Engine::objectById(std::uint64_t id) const {
+SceneObject* Engine::objectById(std::uint64_t id) const {
     for (const auto& o : objects_)
         if (o && !o->destroyed_ && o->id_ == id) return o.get();
     return nullptr;
@@ -541,10 +541,10 @@ bool Engine::loadSceneNow(std::string_view name) {
 }
 
 void Engine::clearScene() {
-    // A few rounds: objects that onDestroy creates during the teardown go with the old scene.
+    // A few rounds: objects that onRemove creates during the teardown go with the old scene.
     for (int round = 0; round < 8; ++round) {
         bool removed = false;
-        for (GameObject* r : roots())
+        for (SceneObject* r : roots())
             if (!r->persistent_ && !r->destroyed_) {
                 removeObject(*r);
                 removed = true;

@@ -12,18 +12,18 @@
 
 #include "core/Ads.h"
 #include "core/Assets.h"
-#include "core/GameObject.h"
 #include "core/Input.h"
 #include "core/Platform.h"
 #include "core/Random.h"
 #include "core/Registry.h"
+#include "core/SceneObject.h"
 #include "core/Settings.h"
 #include "core/Trace.h"
 
 namespace mx {
 
 class Behaviour;
-class Physics2D;
+class Physics;
 class AudioMixer;
 class SequenceRunner;
 
@@ -74,38 +74,38 @@ public:
 
     // ---- Objects
     /// A new, empty, active scene object (under `parent` when given). It is woken, with the
-    /// behaviours added to it meanwhile, at the start of the next frame (or by awakeTree);
+    /// behaviours added to it meanwhile, at the start of the next frame (or by loadTree);
     /// behaviours added after that wake at once.
-    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
     /// A new template in the template store: never run, only copied.
-    GameObject& createTemplate(std::string name);
-    [[nodiscard]] GameObject* findTemplate(std::string_view name) const;
+    SceneObject& createTemplate(std::string name);
+    [[nodiscard]] SceneObject* findTemplate(std::string_view name) const;
     /// Deep copy of a template or scene object: components and field values, with references
     /// inside the copied tree remapped to the copy. The copy is woken before this returns.
-    GameObject& instantiate(const GameObject& source, std::optional<Vec3> position = {},
-                            std::optional<Quat> rotation = {}, GameObject* parent = nullptr);
+    SceneObject& copy(const SceneObject& source, std::optional<Vec3> position = {},
+                      std::optional<Quat> rotation = {}, SceneObject* parent = nullptr);
     /// Removes at the end of the frame (or `delay` game seconds later, at a frame's end).
-    void destroy(GameObject& object, float delay = 0);
+    void destroy(SceneObject& object, float delay = 0);
     void destroy(Component& component, float delay = 0);
     /// Removes now. The object's handles read empty at once.
-    void destroyImmediate(GameObject& object);
-    void destroyImmediate(Component& component);
+    void removeNow(SceneObject& object);
+    void removeNow(Component& component);
     /// Keeps the object's root across scene loads.
-    void dontDestroyOnLoad(GameObject& object);
+    void keepAcrossScenes(SceneObject& object);
 
     /// Active object by name, or by path "a/b" from a root; nullptr when none.
-    [[nodiscard]] GameObject* find(std::string_view nameOrPath) const;
-    [[nodiscard]] GameObject* findWithTag(std::string_view tag) const;
-    [[nodiscard]] std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    [[nodiscard]] SceneObject* find(std::string_view nameOrPath) const;
+    [[nodiscard]] SceneObject* findWithTag(std::string_view tag) const;
+    [[nodiscard]] std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
     /// Every live scene object in creation order.
-    [[nodiscard]] std::vector<GameObject*> objects() const { return liveObjects(); }
-    [[nodiscard]] std::vector<GameObject*> liveObjects() const;
+    [[nodiscard]] std::vector<SceneObject*> objects() const { return liveObjects(); }
+    [[nodiscard]] std::vector<SceneObject*> liveObjects() const;
     /// Scene objects without a parent, in creation order.
-    [[nodiscard]] std::vector<GameObject*> roots() const;
+    [[nodiscard]] std::vector<SceneObject*> roots() const;
     /// Root templates of the template store.
-    [[nodiscard]] std::vector<GameObject*> templates() const;
+    [[nodiscard]] std::vector<SceneObject*> templates() const;
     /// Object by its unique id, or nullptr.
-    [[nodiscard]] GameObject* objectById(std::uint64_t id) const;
+    [[nodiscard]] SceneObject* objectById(std::uint64_t id) const;
 
     // ---- Scenes
     /// Replaces the build list. Build index = position in the list.
@@ -141,7 +141,7 @@ public:
     [[nodiscard]] const Trace& trace() const { return trace_; }
     [[nodiscard]] AssetStore& assets() { return assets_; }
     [[nodiscard]] DataAssets& dataAssets() { return dataAssets_; }
-    [[nodiscard]] Physics2D& physics() { return *physics_; }
+    [[nodiscard]] Physics& physics() { return *physics_; }
     [[nodiscard]] AudioMixer& mixer() { return *mixer_; }
     [[nodiscard]] SequenceRunner& sequences() { return *sequences_; }
     /// Layer names (0-31), used by scene data and layer masks.
@@ -154,35 +154,35 @@ public:
     void quit();
     [[nodiscard]] bool quitRequested() const { return quit_; }
 
-    /// Wakes a freshly built tree: awake() for every behaviour of each active object, in tree
-    /// order, and queues their start(). Call it once the whole tree exists and its fields are
-    /// set; objects never woken this way are woken at the start of the next frame.
-    void awakeTree(GameObject& root);
+    /// Wakes a freshly built tree: onLoad() for every behaviour of each active object, in tree
+    /// order, and queues their onFirstFrame(). Call it once the whole tree exists and its fields
+    /// are set; objects never woken this way are woken at the start of the next frame.
+    void loadTree(SceneObject& root);
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class Component;
     friend class Behaviour;
 
     struct PendingDestroy {
         double at;
-        Handle<GameObject> object;
+        Handle<SceneObject> object;
         Handle<Component> component;
     };
 
     std::uint64_t nextId() { return ++lastId_; }
-    GameObject& makeObject(std::string name, GameObject* parent, bool isTemplate);
-    GameObject& cloneTree(const GameObject& src, GameObject* parent, CloneMap& map);
-    void activeChanged(GameObject& object, bool nowActive);
+    SceneObject& makeObject(std::string name, SceneObject* parent, bool isTemplate);
+    SceneObject& cloneTree(const SceneObject& src, SceneObject* parent, CloneMap& map);
+    void activeChanged(SceneObject& object, bool nowActive);
     void notifyComponent(Component& c);
-    void awakeBehaviour(Behaviour& b);
+    void loadBehaviour(Behaviour& b);
     void runPendingStarts();
     void wakePending();
     void switchScene(int index);
     template <class F>
     void forEachActiveBehaviour(F&& f);
     void finishFrame();
-    void removeObject(GameObject& object);
+    void removeObject(SceneObject& object);
     void removeComponent(Component& c);
     void compact();
     void clearScene();
@@ -195,14 +195,14 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Ads> ads_;
-    std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<Physics> physics_;
     std::unique_ptr<AudioMixer> mixer_;
     std::unique_ptr<SequenceRunner> sequences_;
     Trace trace_;
     AssetStore assets_;
     DataAssets dataAssets_;
-    std::vector<std::shared_ptr<GameObject>> objects_;
-    std::vector<std::shared_ptr<GameObject>> templates_;
+    std::vector<std::shared_ptr<SceneObject>> objects_;
+    std::vector<std::shared_ptr<SceneObject>> templates_;
     std::vector<Handle<Behaviour>> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<std::shared_ptr<const void>> released_;  // removed this frame, freed at its end

@@ -8,15 +8,15 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/GameObject.h"
 #include "core/Math.h"
+#include "core/SceneObject.h"
 
 namespace mx {
 
 /// A reference to an object template (copied at run time), as opposed to a scene object.
 struct TemplateRef {
-    Handle<GameObject> object;
-    [[nodiscard]] GameObject* get() const { return object.get(); }
+    Handle<SceneObject> object;
+    [[nodiscard]] SceneObject* get() const { return object.get(); }
     explicit operator bool() const { return static_cast<bool>(object); }
 };
 
@@ -120,15 +120,15 @@ struct FieldTraits<LayerMask> : PlainTraits<LayerMask> {
 
 /// Reference to a scene object: its path in scene data, null for none.
 template <>
-struct FieldTraits<Handle<GameObject>> {
+struct FieldTraits<Handle<SceneObject>> {
     static const char* typeName() { return "object"; }
-    static Json toJson(const Handle<GameObject>& h) { return h ? Json(h->path()) : Json(); }
-    static void fromJson(Handle<GameObject>& h, const Json& j, LoadContext& ctx) {
-        h = j.is_null() ? Handle<GameObject>() : ctx.object(j).handle();
+    static Json toJson(const Handle<SceneObject>& h) { return h ? Json(h->path()) : Json(); }
+    static void fromJson(Handle<SceneObject>& h, const Json& j, LoadContext& ctx) {
+        h = j.is_null() ? Handle<SceneObject>() : ctx.object(j).handle();
     }
-    static Handle<GameObject> remap(const Handle<GameObject>& h, const CloneMap& map) {
+    static Handle<SceneObject> remap(const Handle<SceneObject>& h, const CloneMap& map) {
         auto* o = map.map(h.get());
-        return o ? o->handle() : Handle<GameObject>();
+        return o ? o->handle() : Handle<SceneObject>();
     }
 };
 
@@ -141,14 +141,14 @@ struct FieldTraits<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>>
         const ComponentInfo* info = ComponentRegistry::global().find(std::type_index(typeid(C)));
         return info ? "component:" + info->name : std::string("component");
     }
-    static Json toJson(const Handle<C>& h) { return h ? Json(h->gameObject().path()) : Json(); }
+    static Json toJson(const Handle<C>& h) { return h ? Json(h->object().path()) : Json(); }
     static void fromJson(Handle<C>& h, const Json& j, LoadContext& ctx) {
         if (j.is_null()) {
             h.reset();
             return;
         }
-        GameObject& o = ctx.object(j);
-        C* c = o.getComponent<C>();
+        SceneObject& o = ctx.object(j);
+        C* c = o.get<C>();
         if (!c) ctx.fail("object '" + o.path() + "' has no component of the referenced type");
         h = c->template handle<C>();
     }

@@ -5,7 +5,7 @@
 
 namespace mx {
 
-/// A non-owning reference to an engine-owned object (a GameObject, a component, a behaviour).
+/// A non-owning reference to an engine-owned object (a SceneObject, a component, a behaviour).
 /// The engine is the only owner; once it removes the target (isDestroyed() turns true, at the
 /// end of the frame for a destroy, at once for an immediate one) the handle reads as empty and
 /// get() returns nullptr. Inside a sequence a handle may have gone empty across any co_await.

@@ -4,9 +4,9 @@
 namespace mx {
 
 namespace {
-constexpr const char* kNames[] = {"Android",   "IPhonePlayer", "WindowsPlayer", "LinuxPlayer",
-                                  "OSXPlayer", "WebGLPlayer",  "Editor"};
-}
+constexpr const char* kNames[] = {"android", "ios", "linux", "windows", "macos", "web"};
+constexpr int kCount = sizeof(kNames) / sizeof(kNames[0]);
+}  // namespace
 
 const char* runtimePlatformName(RuntimePlatform p) { return kNames[static_cast<int>(p)]; }
 
@@ -16,7 +16,7 @@ void Platform::openUrl(const std::string& url) {
 }
 
 bool parseRuntimePlatform(const std::string& name, RuntimePlatform& out) {
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < kCount; ++i)
         if (name == kNames[i]) {
             out = static_cast<RuntimePlatform>(i);
             return true;

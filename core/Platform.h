@@ -9,15 +9,12 @@
 namespace mx {
 
 enum class Reachability { None, CarrierData, LocalNetwork };
-enum class RuntimePlatform {
-    Android,
-    IPhone,
-    WindowsPlayer,
-    LinuxPlayer,
-    OSXPlayer,
-    WebGL,
-    Editor
-};
+// GNU dialects predefine `linux` as a macro; the build is strict C++20, where it is not.
+#ifdef linux
+#undef linux
+#endif
+/// The platform the game runs on, as the game sees it (the game only asks whether it is android).
+enum class RuntimePlatform { android, ios, linux, windows, macos, web };
 const char* runtimePlatformName(RuntimePlatform p);
 bool parseRuntimePlatform(const std::string& name, RuntimePlatform& out);
 
@@ -59,7 +56,7 @@ class ScriptedPlatform final : public Platform {
 public:
     std::string languageValue = "English";
     Reachability reachabilityValue = Reachability::LocalNetwork;
-    RuntimePlatform runtimeValue = RuntimePlatform::LinuxPlayer;
+    RuntimePlatform runtimeValue = RuntimePlatform::linux;
     LocalDateTime nowValue{2026, 1, 1, 12, 0, 0};
     std::string dataPath = "/tmp/morbelix";
     std::vector<std::string> openedUrls;

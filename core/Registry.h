@@ -19,7 +19,7 @@
 namespace mx {
 
 using Json = nlohmann::json;
-class GameObject;
+class SceneObject;
 class Engine;
 
 /// Argument of an operation called by name (button bindings, input scripts).
@@ -40,8 +40,8 @@ public:
     virtual ~LoadContext() = default;
     [[nodiscard]] virtual Engine& engine() = 0;
     /// The object a reference names (a path), or fails.
-    virtual GameObject& object(const Json& ref) = 0;
-    virtual GameObject& templ(const std::string& name) = 0;
+    virtual SceneObject& object(const Json& ref) = 0;
+    virtual SceneObject& templ(const std::string& name) = 0;
     virtual ClipRef clip(const std::string& name) = 0;
     virtual SpriteRef sprite(const std::string& name) = 0;
     [[noreturn]] virtual void fail(const std::string& message) = 0;
@@ -49,7 +49,7 @@ public:
 
 /// Source-to-copy mapping used while copying an object tree, so inner references follow.
 struct CloneMap {
-    std::map<const GameObject*, GameObject*> objects;
+    std::map<const SceneObject*, SceneObject*> objects;
     std::map<const Component*, Component*> components;
     template <class T>
     [[nodiscard]] T* map(T* p) const;
@@ -136,7 +136,7 @@ namespace mx {
 template <class T>
 T* CloneMap::map(T* p) const {
     if (!p) return nullptr;
-    if constexpr (std::is_same_v<std::remove_const_t<T>, GameObject>) {
+    if constexpr (std::is_same_v<std::remove_const_t<T>, SceneObject>) {
         auto it = objects.find(p);
         return it == objects.end() ? p : it->second;
     } else {

@@ -11,7 +11,7 @@
 namespace mx {
 
 void SequenceRunner::trace(const Running& r, const char* kind) {
-    const GameObject* o = r.owner ? &r.owner->gameObject() : nullptr;
+    const SceneObject* o = r.owner ? &r.owner->object() : nullptr;
     engine_.trace().emit(kind, {{"object", o ? o->path() : std::string()},
                                 {"id", r.objectId},
                                 {"behaviour", r.owner ? r.owner->typeName() : std::string()},
@@ -38,15 +38,15 @@ void SequenceRunner::step(Running& r) {
 
 void SequenceRunner::start(Behaviour& owner, Sequence routine, std::string name) {
     if (!routine.valid()) return;
-    if (!owner.gameObject().activeInHierarchy() || owner.isDestroyed()) {
-        std::cerr << "sequence '" << name << "' not started: object '" << owner.gameObject().path()
+    if (!owner.object().activeInTree() || owner.isDestroyed()) {
+        std::cerr << "sequence '" << name << "' not started: object '" << owner.object().path()
                   << "' is inactive\n";
         return;
     }
     auto r = std::make_unique<Running>();
     r->owner = owner.handle<Behaviour>();
     r->ownerKey = &owner;
-    r->objectId = owner.gameObject().id();
+    r->objectId = owner.object().id();
     r->name = std::move(name);
     r->routine = std::move(routine);
     Running& ref = *r;
@@ -65,7 +65,7 @@ void SequenceRunner::stop(const Behaviour& owner, std::string_view name, bool al
     sweep();
 }
 
-void SequenceRunner::stopObject(const GameObject& object) {
+void SequenceRunner::stopObject(const SceneObject& object) {
     for (auto& r : running_)
         if (!r->stopped && r->objectId == object.id()) {
             r->stopped = true;
@@ -114,8 +114,8 @@ void SequenceRunner::fireTimers() {
         else
             timers_[i].cancelled = true;
         const TimerInfo* info = b->info() ? b->info()->timer(name) : nullptr;
-        engine_.trace().emit("timer", {{"object", b->gameObject().path()},
-                                       {"id", b->gameObject().id()},
+        engine_.trace().emit("timer", {{"object", b->object().path()},
+                                       {"id", b->object().id()},
                                        {"behaviour", b->typeName()},
                                        {"name", name}});
         if (!info) {

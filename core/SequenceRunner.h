@@ -24,7 +24,7 @@ public:
     void stop(const Behaviour& owner, std::string_view name, bool all = false);
     /// Stops every sequence of every behaviour on `object` (it became inactive or was
     /// destroyed).
-    void stopObject(const class GameObject& object);
+    void stopObject(const class SceneObject& object);
     [[nodiscard]] int count(const Behaviour& owner, std::string_view name, bool all) const;
 
     void addTimer(Behaviour& owner, std::string name, float delay, float repeat);

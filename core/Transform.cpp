@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/GameObject.h"
+#include "core/SceneObject.h"
 
 namespace mx {
 
@@ -121,7 +121,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
         setLocalScale({safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)});
     }
     changed();
-    gameObject().refreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);
+    object().refreshActive(parent_ ? parent_->object().activeInTree() : true);
 }
 
 Transform* Transform::child(int index) const {
@@ -136,7 +136,7 @@ Transform* Transform::find(std::string_view path) const {
         const std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (Transform* c : at->children_)
-            if (c->gameObject().name() == part && !c->gameObject().isDestroyed()) {
+            if (c->object().name() == part && !c->object().isDestroyed()) {
                 next = c;
                 break;
             }

@@ -11,7 +11,7 @@ namespace mx {
 
 enum class Space { Self, World };
 
-/// Every GameObject has exactly one Transform, always its first component. Rotation is held as
+/// Every SceneObject has exactly one Transform, always its first component. Rotation is held as
 /// a quaternion; Euler angles (degrees, z then x then y) set through the Euler setters read back
 /// exactly as set, folded into [0, 360), while no ancestor turns; under a turned ancestor the
 /// world angles are recomputed from the rotation (the same rotation, possibly other angles).
@@ -66,7 +66,7 @@ public:
     [[nodiscard]] std::uint64_t version() const { return version_; }
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class Engine;
     void changed() { ++version_; }
     [[nodiscard]] bool worldRotationIsLocal() const;  // no ancestor turns

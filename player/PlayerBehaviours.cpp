@@ -28,7 +28,7 @@ void registerPlayerBehaviours(ComponentRegistry& r) {
     r.add<layerMask>("layerMask");
     r.add<invisibilidad>("invisibilidad");
     // Every damage source that strikes the player hurts the scene's player state.
-    DamageRoutes::global().add("Player", "jugadorEstado", [](GameObject&) -> Damageable* {
+    DamageRoutes::global().add("Player", "jugadorEstado", [](SceneObject&) -> Damageable* {
         return jugadorEstado::instacia.get();
     });
 }

@@ -8,10 +8,10 @@
 
 namespace mx {
 
-void PuntosBrisko::awake() {
-    engine().dontDestroyOnLoad(gameObject());
+void PuntosBrisko::onLoad() {
+    engine().keepAcrossScenes(object());
     if (!DatosJugador) {
-        std::cerr << "PuntosBrisko on '" << gameObject().path() << "': DatosJugador is not set\n";
+        std::cerr << "PuntosBrisko on '" << object().path() << "': DatosJugador is not set\n";
         return;
     }
     if (DatosJugador->puntuacionJugador == 0) return;
@@ -22,7 +22,7 @@ void PuntosBrisko::awake() {
     engine().settings().save();
 }
 
-void PuntosBrisko::start() {
+void PuntosBrisko::onFirstFrame() {
     misPuntos = engine().settings().getInt("_misPuntos");
     if (!DatosJugador) return;
     misPuntos = DatosJugador->puntuacionJugador;

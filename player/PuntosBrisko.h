@@ -11,8 +11,8 @@
 
 namespace mx {
 
-/// awake() marks its object to survive scene loads and, when the record holds points, shows
-/// them and stores `misPuntos` under "_misPuntos" (saved at once); start() shows the record
+/// onLoad() marks its object to survive scene loads and, when the record holds points, shows
+/// them and stores `misPuntos` under "_misPuntos" (saved at once); onFirstFrame() shows the record
 /// again and takes it into `misPuntos`. Later changes reach the HUD through the player state.
 class PuntosBrisko final : public Behaviour {
 public:
@@ -20,8 +20,8 @@ public:
     std::shared_ptr<Brisko> DatosJugador;
     std::int32_t misPuntos = 0;
 
-    void awake() override;
-    void start() override;
+    void onLoad() override;
+    void onFirstFrame() override;
 
     static void describe(Describe<PuntosBrisko>& d);
 };

@@ -3,8 +3,8 @@
 
 namespace mx {
 
-void activarJugador::start() {
-    if (GameObject* j = jugador.get()) j->setActive(true);
+void activarJugador::onFirstFrame() {
+    if (SceneObject* j = jugador.get()) j->setActive(true);
 }
 
 void activarJugador::describe(Describe<activarJugador>& d) {

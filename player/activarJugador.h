@@ -8,10 +8,10 @@ namespace mx {
 
 class activarJugador final : public Behaviour {
 public:
-    Handle<GameObject> jugador;
+    Handle<SceneObject> jugador;
 
     /// Makes `jugador` active.
-    void start() override;
+    void onFirstFrame() override;
 
     static void describe(Describe<activarJugador>& d);
 };

@@ -1,22 +1,22 @@
 // The wall that makes way.
 #include "player/cestaMurosInvisiblesPlayer.h"
 
-#include "core/physics/Collider2D.h"
+#include "core/physics/Collider.h"
 
 namespace mx {
 
-void cestaMurosInvisiblesPlayer::onTriggerEnter(Collider2D& other) {
-    if (other.gameObject().tag() != "Player") return;
-    gameObject().setActive(true);
-    invoke("OcultarMuro", tiempoOcultar);
+void cestaMurosInvisiblesPlayer::onAreaEnter(Collider& other) {
+    if (other.object().tag() != "Player") return;
+    object().setActive(true);
+    startTimer("OcultarMuro", tiempoOcultar);
 }
 
 void cestaMurosInvisiblesPlayer::OcultarMuro() {
-    gameObject().setActive(false);
-    invoke("MostrarMuro", tiempoMostrar);
+    object().setActive(false);
+    startTimer("MostrarMuro", tiempoMostrar);
 }
 
-void cestaMurosInvisiblesPlayer::MostrarMuro() { gameObject().setActive(true); }
+void cestaMurosInvisiblesPlayer::MostrarMuro() { object().setActive(true); }
 
 void cestaMurosInvisiblesPlayer::describe(Describe<cestaMurosInvisiblesPlayer>& d) {
     d.field("tiempoOcultar", &cestaMurosInvisiblesPlayer::tiempoOcultar)

@@ -14,7 +14,7 @@ public:
     float tiempoOcultar = 0;
     float tiempoMostrar = 0;
 
-    void onTriggerEnter(Collider2D& other) override;
+    void onAreaEnter(Collider& other) override;
 
     static void describe(Describe<cestaMurosInvisiblesPlayer>& d);
 

@@ -5,16 +5,16 @@
 #include <utility>
 
 #include "core/Engine.h"
-#include "core/physics/CapsuleCollider2D.h"
-#include "core/physics/Rigidbody2D.h"
+#include "core/physics/Body.h"
+#include "core/physics/CapsuleCollider.h"
 
 namespace mx {
 
-void controlJuego2d::start() {
-    miRigidbody = handleOf(getComponent<Rigidbody2D>());
-    miAnimador = handleOf(getComponent<Animator>());
-    miAudio = handleOf(getComponent<AudioSource>());
-    miCollider = handleOf(getComponent<CapsuleCollider2D>());
+void controlJuego2d::onFirstFrame() {
+    miRigidbody = handleOf(get<Body>());
+    miAnimador = handleOf(get<Animator>());
+    miAudio = handleOf(get<AudioSource>());
+    miCollider = handleOf(get<CapsuleCollider>());
     // Attacks without these only log: say so once, here, rather than lose every shot quietly.
     const std::pair<const char*, bool> needed[] = {
         {"disparador", static_cast<bool>(disparador)},
@@ -24,11 +24,11 @@ void controlJuego2d::start() {
         {"prefabDisparo", static_cast<bool>(prefabDisparo)}};
     for (const auto& [field, ok] : needed)
         if (!ok)
-            std::cerr << "controlJuego2d on '" << gameObject().path() << "': " << field
+            std::cerr << "controlJuego2d on '" << object().path() << "': " << field
                       << " is not set\n";
 }
 
-void controlJuego2d::fixedUpdate() {
+void controlJuego2d::onPhysicsStep() {
     frameDelUltimoPaso_ = engine().clock().frameCount;
     mover();
     orientar();
@@ -36,7 +36,7 @@ void controlJuego2d::fixedUpdate() {
     fire1Guardado_ = jumpGuardado_ = false;
 }
 
-void controlJuego2d::update() {
+void controlJuego2d::onFrame() {
     if (frameDelUltimoPaso_ == engine().clock().frameCount) return;
     // A frame with no game time (paused) runs no step for a reason: a press made then, or kept
     // from before, must not fire once play resumes.
@@ -57,7 +57,7 @@ void controlJuego2d::mover() {
     Input& input = engine().input();
     h = input.axis("Horizontal");
     v = input.axis("Vertical");
-    Rigidbody2D* body = miRigidbody.get();
+    Body* body = miRigidbody.get();
     if (!body) return;
     body->setVelocity({velocidad * h, body->velocity().y});
     // The vertical speed is set outright from the stick alone: nothing the physics engine
@@ -66,7 +66,7 @@ void controlJuego2d::mover() {
 }
 
 void controlJuego2d::orientar() {
-    const Rigidbody2D* body = miRigidbody.get();
+    const Body* body = miRigidbody.get();
     if (!body) return;
     const float vx = body->velocity().x;
     const float yaw = transform().eulerAngles().y;
@@ -76,8 +76,8 @@ void controlJuego2d::orientar() {
         transform().setEulerAngles({0, 180, 0});
     else
         return;
-    if (GameObject* c = canvasJugador.get()) c->transform().setEulerAngles({0, 0, 0});
-    if (GameObject* m = mataVirus.get()) m->transform().setEulerAngles({0, 0, 0});
+    if (SceneObject* c = canvasJugador.get()) c->transform().setEulerAngles({0, 0, 0});
+    if (SceneObject* m = mataVirus.get()) m->transform().setEulerAngles({0, 0, 0});
 }
 
 bool controlJuego2d::abrirCompuerta(const char* logLine) {
@@ -130,9 +130,9 @@ void controlJuego2d::AtacarCuatro() {
 void controlJuego2d::disparar(const Handle<Transform>& punto, const char* logLine) {
     log(logLine);
     const Transform* t = punto.get();
-    const GameObject* shot = prefabDisparo.get();
-    if (!t || !shot) return;  // a scene set-up fault, reported by start()
-    engine().instantiate(*shot, t->position(), t->rotation());
+    const SceneObject* shot = prefabDisparo.get();
+    if (!t || !shot) return;  // a scene set-up fault, reported by onFirstFrame()
+    engine().copy(*shot, t->position(), t->rotation());
 }
 
 void controlJuego2d::DisparoEvento() { disparar(disparador, "disparador"); }

@@ -12,27 +12,27 @@
 
 namespace mx {
 
-class Rigidbody2D;
-class CapsuleCollider2D;
+class Body;
+class CapsuleCollider;
 
 /// Sits on the player object next to jugadorEstado, which switches it off at death and on at
-/// respawn; the magic writes `velocidad`. Runs in fixedUpdate(), before the physics engine
+/// respawn; the magic writes `velocidad`. Runs in onPhysicsStep(), before the physics engine
 /// moves the body; while disabled nothing is read or written.
 ///
 /// An attack press is read by the physics steps of the frame it happened in. A frame may run no
 /// physics step at all (frames shorter than the fixed step); a press in such a frame is kept by
-/// update() for the first step of a later frame instead of being lost. Disabling the controller,
+/// onFrame() for the first step of a later frame instead of being lost. Disabling the controller,
 /// or a frame with no game time (time scale 0), drops a kept press.
 class controlJuego2d final : public Behaviour {
 public:
-    Handle<Rigidbody2D> miRigidbody;
+    Handle<Body> miRigidbody;
     /// Speed factor of both axes, units per second.
     float velocidad = 5;
     LayerMask mascara;
     Vec2 movimiento{0, 0};
     /// Turned back to no rotation whenever the player turns, so it never shows mirrored.
-    Handle<GameObject> canvasJugador;
-    Handle<GameObject> mataVirus;
+    Handle<SceneObject> canvasJugador;
+    Handle<SceneObject> mataVirus;
     Handle<Animator> miAnimador;
     Handle<AudioSource> miAudio;
     ClipRef sonidoSalto;
@@ -48,15 +48,15 @@ public:
     /// Physics materials by name; no operation reads them.
     std::string materialSinFriccion;
     std::string materialConFriccion;
-    Handle<CapsuleCollider2D> miCollider;
+    Handle<CapsuleCollider> miCollider;
     float h = 0;
     float v = 0;
 
-    void start() override;
+    void onFirstFrame() override;
     /// Motion, facing, then attacks, every physics step.
-    void fixedUpdate() override;
+    void onPhysicsStep() override;
     /// Keeps a press of a frame that ran no physics step.
-    void update() override;
+    void onFrame() override;
 
     /// Shot operations: log the spawn point's name and copy the shot template at its pose.
     void DisparoEvento();

@@ -4,7 +4,7 @@
 namespace mx {
 
 void desactivarJugador::Desactivar() {
-    if (GameObject* j = jugador.get()) j->setActive(false);
+    if (SceneObject* j = jugador.get()) j->setActive(false);
 }
 
 void desactivarJugador::describe(Describe<desactivarJugador>& d) {

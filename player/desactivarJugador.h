@@ -8,7 +8,7 @@ namespace mx {
 
 class desactivarJugador final : public Behaviour {
 public:
-    Handle<GameObject> jugador;
+    Handle<SceneObject> jugador;
 
     /// Makes `jugador` inactive (its sequences end with it).
     void Desactivar();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/Engine.h"
-#include "core/physics/CapsuleCollider2D.h"
-#include "core/physics/Rigidbody2D.h"
+#include "core/physics/Body.h"
+#include "core/physics/CapsuleCollider.h"
 #include "player/controlJuego2d.h"
 #include "services/publicidad.h"
 #include "world/fundido.h"
@@ -26,9 +26,9 @@ std::int32_t restar(std::int32_t a, std::int32_t b) {
 
 /// Component T of the HUD child at `path`, or nullptr (reported: a scene set-up fault).
 template <class T>
-T* hudPart(const GameObject& player, GameObject* hud, const char* path, const char* what) {
+T* hudPart(const SceneObject& player, SceneObject* hud, const char* path, const char* what) {
     Transform* t = hud ? hud->transform().find(path) : nullptr;
-    T* c = t ? t->gameObject().template getComponent<T>() : nullptr;
+    T* c = t ? t->object().template get<T>() : nullptr;
     if (!c && hud)
         std::cerr << "jugadorEstado on '" << player.path() << "': CanvasHud/" << path << " has no "
                   << what << "\n";
@@ -46,31 +46,31 @@ std::size_t distinctClips(const std::vector<ClipRef>& clips) {
 
 // ---------------------------------------------------------------- lifecycle
 
-void jugadorEstado::awake() { duplicado_ = !claimSingleInstance(instacia, *this); }
+void jugadorEstado::onLoad() { duplicado_ = !claimSingleInstance(instacia, *this); }
 
-void jugadorEstado::start() {
+void jugadorEstado::onFirstFrame() {
     if (duplicado_) return;
     salud = saludStart;
     setHitArea(false);
-    if (!getComponent<AudioSource>()) gameObject().addComponent<AudioSource>();
+    if (!get<AudioSource>()) object().add<AudioSource>();
     puntoRespawn = transform().position();
 
-    GameObject* hud = engine().find("CanvasHud");
+    SceneObject* hud = engine().find("CanvasHud");
     if (!hud)
-        std::cerr << "jugadorEstado on '" << gameObject().path()
+        std::cerr << "jugadorEstado on '" << object().path()
                   << "': no active object \"CanvasHud\"\n";
-    const GameObject& me = gameObject();
+    const SceneObject& me = object();
     botonMagia_Image = handleOf(hudPart<Image>(me, hud, "botonMagia", "image"));
     botonMagia_Button = handleOf(hudPart<Button>(me, hud, "botonMagia", "button"));
     botonMagia_Cerveza = handleOf(hudPart<Image>(me, hud, "botonMagia/botonMagia_sprite", "image"));
     vida1 = handleOf(hudPart<Image>(me, hud, "vidas/vidaLlena1", "image"));
     vida2 = handleOf(hudPart<Image>(me, hud, "vidas/vidaLlena2", "image"));
     vida3 = handleOf(hudPart<Image>(me, hud, "vidas/vidaLlena3", "image"));
-    miAudio = handleOf(getComponent<AudioSource>());
+    miAudio = handleOf(get<AudioSource>());
     textoPuntos = handleOf(hudPart<Text>(me, hud, "PuntosBrisko/PuntosBrisko", "text label"));
-    miAnimator = handleOf(getComponent<Animator>());
+    miAnimator = handleOf(get<Animator>());
     barraSalud = handleOf(hudPart<Image>(me, hud, "salud", "image"));
-    scriptPublicidad = handleOf(getComponent<publicidad>());
+    scriptPublicidad = handleOf(get<publicidad>());
 
     if (!barraSaludDos)
         std::cerr << "jugadorEstado on '" << me.path() << "': barraSaludDos is not set\n";
@@ -108,7 +108,7 @@ void jugadorEstado::Muerte() {
     } else {
         vidas = 0;
         startSequence("Muertecilla");
-        invoke("GameOver", 2.0f);
+        startTimer("GameOver", 2.0f);
     }
     RedibujarMonedas();
 }
@@ -128,7 +128,7 @@ void jugadorEstado::RedibujarBarra() {
 void jugadorEstado::RedibujarVidas() {
     const Handle<Image>* icons[] = {&vida1, &vida2, &vida3};
     for (int i = 0; i < 3; ++i)
-        if (Image* icon = icons[i]->get()) icon->gameObject().setActive(vidas > i);
+        if (Image* icon = icons[i]->get()) icon->object().setActive(vidas > i);
 }
 
 void jugadorEstado::RedibujarMonedas() {
@@ -208,7 +208,7 @@ Sequence jugadorEstado::Respawn() {
     }
     co_await waitSeconds(espera + 1.0f);
     if (Animator* a = miAnimator.get()) a->setTrigger("respawn");
-    if (auto* body = getComponent<Rigidbody2D>()) body->setVelocity({0, 0});
+    if (auto* body = get<Body>()) body->setVelocity({0, 0});
     transform().setPosition(puntoRespawn);
     salud = 100;
     RedibujarBarra();
@@ -228,19 +228,19 @@ Sequence jugadorEstado::AsegurarVida() {
 }
 
 Sequence jugadorEstado::ActivarMiEscudo() {
-    if (GameObject* e = miEscudo.get()) e->setActive(true);
+    if (SceneObject* e = miEscudo.get()) e->setActive(true);
     co_await waitSeconds(valor);
-    if (GameObject* e = miEscudo.get()) e->setActive(false);
+    if (SceneObject* e = miEscudo.get()) e->setActive(false);
 }
 
 // ---------------------------------------------------------------- helpers
 
 void jugadorEstado::setHitArea(bool on) {
-    if (auto* c = getComponent<CapsuleCollider2D>()) c->setEnabled(on);
+    if (auto* c = get<CapsuleCollider>()) c->setEnabled(on);
 }
 
 void jugadorEstado::setController(bool on) {
-    if (auto* c = getComponent<controlJuego2d>()) c->setEnabled(on);
+    if (auto* c = get<controlJuego2d>()) c->setEnabled(on);
 }
 
 void jugadorEstado::describe(Describe<jugadorEstado>& d) {

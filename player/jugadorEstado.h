@@ -23,8 +23,8 @@ class publicidad;
 /// audio source, a rigid body and a capsule collider. Everything else reaches it through
 /// `instacia`.
 ///
-/// Hooks: awake() claims `instacia` (a second player in the scene destroys its own object at
-/// the end of the frame and does nothing else); start() finds the HUD below "CanvasHud",
+/// Hooks: onLoad() claims `instacia` (a second player in the scene destroys its own object at
+/// the end of the frame and does nothing else); onFirstFrame() finds the HUD below "CanvasHud",
 /// switches the hit area off for 3 s and draws lives and points. Sequences belong to this
 /// behaviour: they end when the player object is made inactive or destroyed.
 class jugadorEstado final : public Behaviour, public Damageable, public PointsHolder {
@@ -49,7 +49,7 @@ public:
     std::int32_t saludStart = 100;
     /// Set to saludStart before the first frame; 100 until then.
     std::int32_t salud = 100;
-    Handle<GameObject> canvasJugador;
+    Handle<SceneObject> canvasJugador;
     std::int32_t vidas = 3;
     std::int32_t puntos = 0;
     bool tiempoEsActivo = true;
@@ -58,11 +58,11 @@ public:
     Handle<Image> botonMagia_Cerveza;
     /// Seconds the respawn shield stays shown.
     float valor = 0;
-    Handle<GameObject> miEscudo;
+    Handle<SceneObject> miEscudo;
     Handle<publicidad> scriptPublicidad;
 
-    void awake() override;
-    void start() override;
+    void onLoad() override;
+    void onFirstFrame() override;
 
     /// Takes `damage` off the health (no lower bound), redraws the bar; at 0 or less, Muerte().
     /// Nothing stops a call while dead: the disabled hit area is the only shield.

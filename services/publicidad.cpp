@@ -9,7 +9,7 @@
 
 namespace mx {
 
-void publicidad::start() {
+void publicidad::onFirstFrame() {
     Ads& ads = engine().ads();
     if (ads.isSupported(engine().platform().runtime())) ads.initialize(MX_AD_GAME_ID, false);
 }

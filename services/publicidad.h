@@ -7,7 +7,7 @@
 
 namespace mx {
 
-/// Sits on the player object. start() initialises the service (when supported) with the
+/// Sits on the player object. onFirstFrame() initialises the service (when supported) with the
 /// build's game identifier, test mode off. All pacing is in game time, which stands still at
 /// time scale 0, so a pause never shortens the interval.
 class publicidad final : public Behaviour {
@@ -20,7 +20,7 @@ public:
     /// Game seconds that must pass (strictly) after it before the next one.
     float tiempoEspera = 1.0f;
 
-    void start() override;
+    void onFirstFrame() override;
 
     /// Shows the default placement when the interval has passed and one is ready; otherwise
     /// nothing, and the pacing time is kept. No queue, no retry.

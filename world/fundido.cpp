@@ -30,17 +30,17 @@ void fundido::PasoFundido(Image& overlay, bool& peticion, float& tOpaco, float v
     }
 }
 
-void fundido::awake() { duplicado_ = !claimSingleInstance(instancia, *this); }
+void fundido::onLoad() { duplicado_ = !claimSingleInstance(instancia, *this); }
 
-void fundido::start() {
+void fundido::onFirstFrame() {
     if (duplicado_) return;
-    if (Image* i = getComponent<Image>())
+    if (Image* i = get<Image>())
         imagenFundido = i->handle<Image>();
     else
-        std::cerr << "fundido on '" << gameObject().path() << "': the object has no Image\n";
+        std::cerr << "fundido on '" << object().path() << "': the object has no Image\n";
 }
 
-void fundido::update() {
+void fundido::onFrame() {
     if (duplicado_) return;
     if (Image* i = imagenFundido.get())
         PasoFundido(*i, hacerFundido, tFundido, velocidad, tiempoEspera, time(), deltaTime());

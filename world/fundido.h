@@ -8,9 +8,9 @@
 namespace mx {
 
 /// Sits on an object with a full-screen Image and changes only that image's alpha. Others set
-/// `hacerFundido` of `instancia`; the fade acts on it in its next update() (the same frame when
+/// `hacerFundido` of `instancia`; the fade acts on it in its next onFrame() (the same frame when
 /// written before it), rising at `velocidad` alpha per second, holding `tiempoEspera` seconds
-/// once opaque and falling back to 0. Game time: at time scale 0 it stands still. awake()
+/// once opaque and falling back to 0. Game time: at time scale 0 it stands still. onLoad()
 /// claims `instancia`; a second fade of the scene destroys its own object and does nothing more.
 class fundido final : public Behaviour {
 public:
@@ -25,9 +25,9 @@ public:
     /// Game time at which the overlay last became opaque.
     float tFundido = 0;
 
-    void awake() override;
-    void start() override;
-    void update() override;
+    void onLoad() override;
+    void onFirstFrame() override;
+    void onFrame() override;
 
     /// One fade step on `overlay`, shared with fundidoDos: rises under a request (which it
     /// clears, stamping `tOpaco`, once alpha is 1), else falls once the hold is over.

@@ -8,17 +8,17 @@
 
 namespace mx {
 
-void fundidoDos::awake() { duplicado_ = !claimSingleInstance(instanciaDos, *this); }
+void fundidoDos::onLoad() { duplicado_ = !claimSingleInstance(instanciaDos, *this); }
 
-void fundidoDos::start() {
+void fundidoDos::onFirstFrame() {
     if (duplicado_) return;
-    if (Image* i = getComponent<Image>())
+    if (Image* i = get<Image>())
         imagenFundidoDos = i->handle<Image>();
     else
-        std::cerr << "fundidoDos on '" << gameObject().path() << "': the object has no Image\n";
+        std::cerr << "fundidoDos on '" << object().path() << "': the object has no Image\n";
 }
 
-void fundidoDos::update() {
+void fundidoDos::onFrame() {
     if (duplicado_) return;
     if (Image* i = imagenFundidoDos.get())
         fundido::PasoFundido(*i, hacerFundidoDos, tFundidoDos, velocidad, tiempoEspera, time(),

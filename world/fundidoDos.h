@@ -18,9 +18,9 @@ public:
     float tiempoEspera = 0;
     float tFundidoDos = 0;
 
-    void awake() override;
-    void start() override;
-    void update() override;
+    void onLoad() override;
+    void onFirstFrame() override;
+    void onFrame() override;
 
     static void describe(Describe<fundidoDos>& d);
 

@@ -2,12 +2,12 @@
 #include "world/peligroContacto.h"
 
 #include "core/Damage.h"
-#include "core/physics/Collider2D.h"
+#include "core/physics/Collider.h"
 
 namespace mx {
 
-void peligroContacto::onTriggerEnter(Collider2D& other) {
-    if (dealDamage(other.gameObject(), damage)) ++golpes;
+void peligroContacto::onAreaEnter(Collider& other) {
+    if (dealDamage(other.object(), damage)) ++golpes;
 }
 
 void peligroContacto::describe(Describe<peligroContacto>& d) {

@@ -15,7 +15,7 @@ public:
     /// Hits that something took so far.
     int golpes = 0;
 
-    void onTriggerEnter(Collider2D& other) override;
+    void onAreaEnter(Collider& other) override;
 
     static void describe(Describe<peligroContacto>& d);
 };

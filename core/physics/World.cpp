@@ -1,5 +1,5 @@
 // The 2D physics world on Box2D 2.4: transform sync both ways, collider fixtures, contact pairs
-// and their dispatch to behaviours, trigger overlaps of kinematic bodies, ray casts and circle
+// and their dispatch to behaviours, sensor overlaps of kinematic bodies, ray casts and circle
 // overlaps.
 #include "core/physics/World.h"
 
@@ -11,11 +11,11 @@
 #include <functional>
 
 #include "core/Behaviour.h"
-#include "core/GameObject.h"
-#include "core/Physics2D.h"
+#include "core/Physics.h"
+#include "core/SceneObject.h"
 #include "core/Transform.h"
-#include "core/physics/Collider2D.h"
-#include "core/physics/Rigidbody2D.h"
+#include "core/physics/Body.h"
+#include "core/physics/Collider.h"
 
 namespace mx::physics {
 
@@ -35,9 +35,7 @@ Vec2 rotated(Vec2 v, float angle) {
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
-Collider2D* colliderOf(b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-}
+Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
 /// The collider object's axes seen from the body frame `host`.
 ShapeFrame frameOf(const Transform& t, const Pose2& host) {
@@ -75,7 +73,7 @@ void fillShape(const ShapeDesc& s, b2PolygonShape& box, b2CircleShape& circle) {
     }
 }
 
-bool live(const Collider2D& c) { return !c.isDestroyed() && c.isActiveAndEnabled(); }
+bool live(const Collider& c) { return !c.isDestroyed() && c.isLive(); }
 
 }  // namespace
 
@@ -110,8 +108,7 @@ struct World::Callbacks final : b2ContactListener, b2ContactFilter {
 
 // ---------------------------------------------------------------- world
 
-World::World(Physics2D& physics)
-    : physics_(physics), callbacks_(std::make_unique<Callbacks>(*this)) {
+World::World(Physics& physics) : physics_(physics), callbacks_(std::make_unique<Callbacks>(*this)) {
     std::fill(std::begin(matrix_), std::end(matrix_), 0xffffffffu);
     makeWorld();
 }
@@ -119,12 +116,12 @@ World::World(Physics2D& physics)
 World::~World() {
     // Every component has been removed by now (the engine removes its objects first); drop any
     // view that would outlive the Box2D world all the same.
-    for (Collider2D* c : colliders_) {
+    for (Collider* c : colliders_) {
         c->fixtures_.clear();
         c->host_ = c->ownBody_ = nullptr;
         c->registered_ = false;
     }
-    for (Rigidbody2D* b : bodies_) {
+    for (Body* b : bodies_) {
         b->body_ = nullptr;
         b->registered_ = false;
     }
@@ -140,25 +137,25 @@ void World::makeWorld() {
     world_->SetAllowSleeping(false);
 }
 
-void World::add(Rigidbody2D& body) {
+void World::add(Body& body) {
     if (body.registered_) return;
     bodies_.push_back(&body);
     body.registered_ = true;
 }
 
-void World::remove(Rigidbody2D& body) {
+void World::remove(Body& body) {
     if (!body.registered_) return;
     bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &body));
     body.registered_ = false;
 }
 
-void World::add(Collider2D& collider) {
+void World::add(Collider& collider) {
     if (collider.registered_) return;
     colliders_.push_back(&collider);
     collider.registered_ = true;
 }
 
-void World::remove(Collider2D& collider) {
+void World::remove(Collider& collider) {
     if (!collider.registered_) return;
     colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &collider));
     collider.registered_ = false;
@@ -182,7 +179,7 @@ void World::setLayerCollision(int a, int b, bool collide) {
         matrix_[b] &= ~(1u << a);
     }
     // Existing contacts are filtered again at the next step; new pairs are looked for.
-    for (Collider2D* c : colliders_)
+    for (Collider* c : colliders_)
         for (b2Fixture* f : c->fixtures_) f->Refilter();
     if (b2Body* any = world_->GetBodyList()) lookForNewPairs(*any);
 }
@@ -195,9 +192,9 @@ void World::lookForNewPairs(b2Body& body) {
 
 // ---------------------------------------------------------------- colliders in Box2D
 
-void World::build(Collider2D& c) {
+void World::build(Collider& c) {
     if (!c.simulated_ || !c.fixtures_.empty()) return;
-    Rigidbody2D* carrier = c.attachedRigidbody();
+    Body* carrier = c.attachedBody();
     const Transform& t = c.transform();
     b2Body* host = carrier ? carrier->ensureBody() : nullptr;
     const Transform& hostTransform = carrier ? carrier->transform() : t;
@@ -214,10 +211,10 @@ void World::build(Collider2D& c) {
         carrier = nullptr;
     }
     c.host_ = host;
-    c.carrier_ = carrier ? carrier->handle<Rigidbody2D>() : Handle<Rigidbody2D>();
+    c.carrier_ = carrier ? carrier->handle<Body>() : Handle<Body>();
     c.epoch_ = epoch_;
     c.chainKey_ = chainKeyOf(t);
-    c.layer_ = c.gameObject().layer();
+    c.layer_ = c.object().layer();
     c.version_ = t.version();
 
     std::vector<ShapeDesc> shapes;
@@ -228,10 +225,10 @@ void World::build(Collider2D& c) {
         fillShape(s, box, circle);
         b2FixtureDef def;
         def.shape = s.kind == ShapeDesc::Kind::Box ? static_cast<const b2Shape*>(&box) : &circle;
-        def.density = c.trigger_ ? 0.0f : c.density_ * s.densityScale;
+        def.density = c.sensor_ ? 0.0f : c.density_ * s.densityScale;
         def.friction = c.friction_;
         def.restitution = c.bounciness_;
-        def.isSensor = c.trigger_;
+        def.isSensor = c.sensor_;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures_.push_back(host->CreateFixture(&def));
     }
@@ -240,7 +237,7 @@ void World::build(Collider2D& c) {
     if (carrier) carrier->applyMass();
 }
 
-void World::teardown(Collider2D& c) {
+void World::teardown(Collider& c) {
     if (!c.fixtures_.empty()) {
         for (b2Fixture* f : c.fixtures_) {
             for (auto it = kinematic_.begin(); it != kinematic_.end();) {
@@ -260,12 +257,12 @@ void World::teardown(Collider2D& c) {
     c.host_ = nullptr;
     c.ownBody_ = nullptr;
     c.outlineDirty_ = true;
-    if (Rigidbody2D* carrier = c.carrier_.get()) carrier->applyMass();
+    if (Body* carrier = c.carrier_.get()) carrier->applyMass();
     c.carrier_.reset();
 }
 
-bool World::placeShapes(Collider2D& c) {
-    Rigidbody2D* carrier = c.carrier_.get();
+bool World::placeShapes(Collider& c) {
+    Body* carrier = c.carrier_.get();
     const Transform& t = c.transform();
     const Pose2 hostPose =
         carrier ? poseOf(carrier->transform()) : Pose2{c.ownPosition_, c.ownAngle_};
@@ -299,7 +296,7 @@ bool World::placeShapes(Collider2D& c) {
     return true;
 }
 
-void World::reshape(Collider2D& c) {
+void World::reshape(Collider& c) {
     if (c.fixtures_.empty()) return;
     if (!placeShapes(c)) {
         teardown(c);
@@ -307,19 +304,19 @@ void World::reshape(Collider2D& c) {
     }
 }
 
-void World::refreshMaterial(Collider2D& c) {
+void World::refreshMaterial(Collider& c) {
     for (size_t i = 0; i < c.fixtures_.size(); ++i) {
         b2Fixture* f = c.fixtures_[i];
-        f->SetDensity(c.trigger_ ? 0.0f : c.density_ * c.placed_[i].densityScale);
+        f->SetDensity(c.sensor_ ? 0.0f : c.density_ * c.placed_[i].densityScale);
         f->SetFriction(c.friction_);
         f->SetRestitution(c.bounciness_);
     }
-    if (Rigidbody2D* carrier = c.carrier_.get()) carrier->applyMass();
+    if (Body* carrier = c.carrier_.get()) carrier->applyMass();
 }
 
-void World::release(Rigidbody2D& body) {
+void World::release(Body& body) {
     if (!body.body_) return;
-    for (Collider2D* c : colliders_)
+    for (Collider* c : colliders_)
         if (c->host_ == body.body_) teardown(*c);
     forgetBody(body.body_);
     b2Body* dying = body.body_;
@@ -349,7 +346,7 @@ void World::sync(float dt) {
     for (size_t i = 0; i < colliders_.size(); ++i) syncCollider(*colliders_[i]);
 }
 
-void World::syncBody(Rigidbody2D& rb, float dt) {
+void World::syncBody(Body& rb, float dt) {
     if (!rb.simulated_) return;
     b2Body* b = rb.ensureBody();
     if (!b) return;
@@ -373,7 +370,7 @@ void World::syncBody(Rigidbody2D& rb, float dt) {
     }
 }
 
-void World::syncCollider(Collider2D& c) {
+void World::syncCollider(Collider& c) {
     if (!c.simulated_) return;
     if (c.fixtures_.empty()) {
         build(c);
@@ -383,7 +380,7 @@ void World::syncCollider(Collider2D& c) {
     if (c.epoch_ != epoch_ || c.chainKey_ != chainKeyOf(t)) {
         c.epoch_ = epoch_;
         c.chainKey_ = chainKeyOf(t);
-        if (c.attachedRigidbody() != c.carrier_.get()) {
+        if (c.attachedBody() != c.carrier_.get()) {
             teardown(c);
             build(c);
             return;
@@ -408,7 +405,7 @@ void World::syncCollider(Collider2D& c) {
             return;
         }
     }
-    const int layer = c.gameObject().layer();
+    const int layer = c.object().layer();
     if (layer != c.layer_) {
         c.layer_ = layer;
         for (b2Fixture* f : c.fixtures_) f->Refilter();
@@ -416,7 +413,7 @@ void World::syncCollider(Collider2D& c) {
     }
 }
 
-void World::writeBack(Rigidbody2D& rb) {
+void World::writeBack(Body& rb) {
     b2Body* b = rb.body_;
     if (!b || !rb.simulated_) return;
     if (rb.moveTarget_) {
@@ -453,8 +450,8 @@ void World::step(float dt) {
 }
 
 void World::kinematicOverlaps() {
-    // Box2D makes contacts only where a dynamic body takes part. A kinematic body's triggers
-    // (or solid colliders meeting a trigger) still have to report: test those overlaps here,
+    // Box2D makes contacts only where a dynamic body takes part. A kinematic body's sensors
+    // (or solid colliders meeting a sensor) still have to report: test those overlaps here,
     // with Box2D's own broad phase and overlap test.
     struct Query final : b2QueryCallback {
         World* world = nullptr;
@@ -478,7 +475,7 @@ void World::kinematicOverlaps() {
     Query q;
     q.world = this;
     q.found = &now;
-    for (Rigidbody2D* rb : bodies_) {
+    for (Body* rb : bodies_) {
         b2Body* b = rb->body_;
         if (!b || !b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
@@ -499,31 +496,31 @@ void World::endKinematic(const FixturePair& pair) {
 
 // ---------------------------------------------------------------- contacts
 
-World::PairKey World::keyOf(const Collider2D& a, const Collider2D& b) {
+World::PairKey World::keyOf(const Collider& a, const Collider& b) {
     return a.id() < b.id() ? PairKey{a.id(), b.id()} : PairKey{b.id(), a.id()};
 }
 
-void World::began(Collider2D& a, Collider2D& b) {
+void World::began(Collider& a, Collider& b) {
     Pair& p = pairs_[keyOf(a, b)];
     if (p.touching++ > 0) return;
     const bool aFirst = a.id() < b.id();
-    auto hold = [](Collider2D& c) {
-        return Pair::Held{std::static_pointer_cast<Collider2D>(c.shared_from_this()),
-                          c.gameObject().shared_from_this()};
+    auto hold = [](Collider& c) {
+        return Pair::Held{std::static_pointer_cast<Collider>(c.shared_from_this()),
+                          c.object().shared_from_this()};
     };
     p.first = hold(aFirst ? a : b);
     p.second = hold(aFirst ? b : a);
     p.entered = true;
-    p.trigger = a.isTrigger() || b.isTrigger();
+    p.sensor = a.sensor() || b.sensor();
 }
 
-void World::ended(Collider2D& a, Collider2D& b) {
+void World::ended(Collider& a, Collider& b) {
     auto it = pairs_.find(keyOf(a, b));
     if (it == pairs_.end() || it->second.touching == 0) return;
     if (--it->second.touching == 0) it->second.left = true;
 }
 
-bool World::touching(const Collider2D& a, const Collider2D& b) const {
+bool World::touching(const Collider& a, const Collider& b) const {
     auto it = pairs_.find(keyOf(a, b));
     return it != pairs_.end() && it->second.touching > 0;
 }
@@ -536,10 +533,10 @@ void World::dispatch() {
         // which the next round reports.
         std::vector<std::pair<PairKey, Phase>> events;
         for (auto& [key, p] : pairs_) {
-            if (p.was && p.left) events.emplace_back(key, Phase::Exit);
+            if (p.was && p.left) events.emplace_back(key, Phase::Leave);
             if (p.entered) {
-                events.emplace_back(key, Phase::Enter);
-                if (p.touching == 0) events.emplace_back(key, Phase::Exit);  // began and ended
+                events.emplace_back(key, Phase::Begin);
+                if (p.touching == 0) events.emplace_back(key, Phase::Leave);  // began and ended
             } else if (round == 0 && p.was && !p.left && p.touching > 0) {
                 events.emplace_back(key, Phase::Stay);
             }
@@ -562,49 +559,49 @@ void World::deliver(const PairKey& key, Phase phase) {
     // and may even end this pair.
     const Pair::Held held[2] = {p.first, p.second};
     if (!held[0].collider || !held[1].collider) return;
-    Collider2D* a = held[0].collider.get();
-    Collider2D* b = held[1].collider.get();
-    const bool trigger = p.trigger;
+    Collider* a = held[0].collider.get();
+    Collider* b = held[1].collider.get();
+    const bool sensor = p.sensor;
     switch (phase) {
-        case Phase::Enter:
-            p.toldFirst = tell(*a, *b, phase, trigger);
-            p.toldSecond = tell(*b, *a, phase, trigger);
+        case Phase::Begin:
+            p.toldFirst = tell(*a, *b, phase, sensor);
+            p.toldSecond = tell(*b, *a, phase, sensor);
             break;
         case Phase::Stay:
-            if (p.toldFirst) tell(*a, *b, phase, trigger);
-            if (p.toldSecond) tell(*b, *a, phase, trigger);
+            if (p.toldFirst) tell(*a, *b, phase, sensor);
+            if (p.toldSecond) tell(*b, *a, phase, sensor);
             break;
-        case Phase::Exit: {
-            // Only a side that was told Enter hears Exit.
+        case Phase::Leave: {
+            // Only a side that was told Begin hears Leave.
             const bool first = p.toldFirst, second = p.toldSecond;
             p.toldFirst = p.toldSecond = false;
-            if (first) tell(*a, *b, phase, trigger);
-            if (second) tell(*b, *a, phase, trigger);
+            if (first) tell(*a, *b, phase, sensor);
+            if (second) tell(*b, *a, phase, sensor);
             break;
         }
     }
 }
 
-bool World::tell(Collider2D& self, Collider2D& other, Phase phase, bool trigger) {
+bool World::tell(Collider& self, Collider& other, Phase phase, bool sensor) {
     // A collider that is no longer live gets no further calls; its partners hear it leave.
-    auto allowed = [&] { return live(self) && (phase == Phase::Exit || live(other)); };
+    auto allowed = [&] { return live(self) && (phase == Phase::Leave || live(other)); };
     if (!allowed()) return false;
-    std::vector<std::shared_ptr<Component>> list = self.gameObject().components();
+    std::vector<std::shared_ptr<Component>> list = self.object().components();
     for (const auto& c : list) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
         if (!b) continue;
         if (!allowed()) break;
-        if (b->isDestroyed() || !b->isActiveAndEnabled()) continue;
+        if (b->isDestroyed() || !b->isLive()) continue;
         const KeepAlive keep(*b);
         switch (phase) {
-            case Phase::Enter:
-                trigger ? b->onTriggerEnter(other) : b->onCollisionEnter(other);
+            case Phase::Begin:
+                sensor ? b->onAreaEnter(other) : b->onContactBegin(other);
                 break;
             case Phase::Stay:
-                trigger ? b->onTriggerStay(other) : b->onCollisionStay(other);
+                sensor ? b->onAreaStay(other) : b->onContactStay(other);
                 break;
-            case Phase::Exit:
-                trigger ? b->onTriggerExit(other) : b->onCollisionExit(other);
+            case Phase::Leave:
+                sensor ? b->onAreaLeave(other) : b->onContactEnd(other);
                 break;
         }
     }
@@ -612,14 +609,14 @@ bool World::tell(Collider2D& self, Collider2D& other, Phase phase, bool trigger)
 }
 
 void World::clear() {
-    for (Collider2D* c : colliders_) {
+    for (Collider* c : colliders_) {
         c->fixtures_.clear();
         c->placed_.clear();
         c->host_ = c->ownBody_ = nullptr;
         c->carrier_.reset();
         c->outlineDirty_ = true;
     }
-    for (Rigidbody2D* rb : bodies_) {
+    for (Body* rb : bodies_) {
         if (!rb->body_) continue;
         rb->velocity_ = fromB2(rb->body_->GetLinearVelocity());
         rb->angularVelocity_ = rb->body_->GetAngularVelocity();
@@ -635,9 +632,9 @@ void World::clear() {
 
 // ---------------------------------------------------------------- queries
 
-RaycastHit2D World::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
-                            bool hitTriggers) {
-    RaycastHit2D hit;
+RayHit World::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                      bool hitSensors) {
+    RayHit hit;
     const float length = glm::length(direction);
     if (!(length > 0) || !(distance > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
         return hit;
@@ -668,14 +665,14 @@ RaycastHit2D World::raycast(Vec2 origin, Vec2 direction, float distance, LayerMa
 
     struct Ray final : b2RayCastCallback {
         LayerMask mask;
-        bool triggers = false;
-        RaycastHit2D best;
+        bool sensors = false;
+        RayHit best;
         float fraction = 1;
         float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
                             float frac) override {
-            Collider2D* c = colliderOf(f);
-            if (f->IsSensor() && !triggers) return -1;
-            if (!mask.contains(c->gameObject().layer())) return -1;
+            Collider* c = colliderOf(f);
+            if (f->IsSensor() && !sensors) return -1;
+            if (!mask.contains(c->object().layer())) return -1;
             best.collider = c;
             best.point = fromB2(point);
             best.normal = fromB2(normal);
@@ -684,7 +681,7 @@ RaycastHit2D World::raycast(Vec2 origin, Vec2 direction, float distance, LayerMa
         }
     } ray;
     ray.mask = mask;
-    ray.triggers = hitTriggers;
+    ray.sensors = hitSensors;
     world_->RayCast(&ray, p1, p2);
     if (ray.best.collider) {
         hit = ray.best;
@@ -693,8 +690,8 @@ RaycastHit2D World::raycast(Vec2 origin, Vec2 direction, float distance, LayerMa
     return hit;
 }
 
-std::vector<Collider2D*> World::overlapCircle(Vec2 centre, float radius, LayerMask mask) {
-    std::vector<Collider2D*> out;
+std::vector<Collider*> World::overlapCircle(Vec2 centre, float radius, LayerMask mask) {
+    std::vector<Collider*> out;
     if (!(radius >= 0) || !std::isfinite(radius) || !std::isfinite(centre.x) ||
         !std::isfinite(centre.y))
         return out;
@@ -703,10 +700,10 @@ std::vector<Collider2D*> World::overlapCircle(Vec2 centre, float radius, LayerMa
         b2CircleShape circle;
         b2Transform identity;
         LayerMask mask;
-        std::vector<Collider2D*>* out = nullptr;
+        std::vector<Collider*>* out = nullptr;
         bool ReportFixture(b2Fixture* f) override {
-            Collider2D* c = colliderOf(f);
-            if (!mask.contains(c->gameObject().layer())) return true;
+            Collider* c = colliderOf(f);
+            if (!mask.contains(c->object().layer())) return true;
             if (std::find(out->begin(), out->end(), c) != out->end()) return true;
             if (b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
                 out->push_back(c);
@@ -723,7 +720,7 @@ std::vector<Collider2D*> World::overlapCircle(Vec2 centre, float radius, LayerMa
     box.upperBound = toB2(centre + Vec2(radius));
     world_->QueryAABB(&q, box);
     std::sort(out.begin(), out.end(),
-              [](const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); });
+              [](const Collider* a, const Collider* b) { return a->id() < b->id(); });
     return out;
 }
 

@@ -1,5 +1,5 @@
 // Inside of the 2D physics: the Box2D world, the transform sync, the contact pairs and their
-// dispatch, and the queries. Used by Physics2D and the physics components only.
+// dispatch, and the queries. Used by Physics and the physics components only.
 #pragma once
 
 #include <cstdint>
@@ -18,12 +18,12 @@ class b2Fixture;
 
 namespace mx {
 
-class Physics2D;
-class Collider2D;
-class Rigidbody2D;
+class Physics;
+class Collider;
+class Body;
 class Transform;
-class GameObject;
-struct RaycastHit2D;
+class SceneObject;
+struct RayHit;
 
 namespace physics {
 
@@ -37,7 +37,7 @@ struct Pose2 {
 
 class World {
 public:
-    explicit World(Physics2D& physics);
+    explicit World(Physics& physics);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     ~World();
@@ -45,23 +45,23 @@ public:
     [[nodiscard]] b2World& box2d() { return *world_; }
 
     // ---- Components come and go
-    void add(Rigidbody2D& body);
-    void remove(Rigidbody2D& body);
-    void add(Collider2D& collider);
-    void remove(Collider2D& collider);
+    void add(Body& body);
+    void remove(Body& body);
+    void add(Collider& collider);
+    void remove(Collider& collider);
     /// A rigid body appeared, vanished or changed state: colliders look up their carrier again
     /// at the next sync.
     void carriersChanged() { ++epoch_; }
     /// Puts a collider into Box2D on its carrier (or a static body of its own).
-    void build(Collider2D& collider);
+    void build(Collider& collider);
     /// Takes a collider out of Box2D now; its pairs end.
-    void teardown(Collider2D& collider);
+    void teardown(Collider& collider);
     /// The collider's outline may have changed: fits its fixtures to it now.
-    void reshape(Collider2D& collider);
+    void reshape(Collider& collider);
     /// Density, friction or bounciness changed.
-    void refreshMaterial(Collider2D& collider);
+    void refreshMaterial(Collider& collider);
     /// Destroys a rigid body's Box2D body, taking the colliders it carries out first.
-    void release(Rigidbody2D& body);
+    void release(Body& body);
     /// A body is about to be disabled, retyped or destroyed: ends the kinematic overlaps its
     /// fixtures are part of (Box2D ends its own contacts itself).
     void forgetBody(b2Body* body);
@@ -75,15 +75,15 @@ public:
     void clear();
 
     // ---- Contacts, told by Box2D's listener and the kinematic overlap pass
-    void began(Collider2D& a, Collider2D& b);
-    void ended(Collider2D& a, Collider2D& b);
-    [[nodiscard]] bool touching(const Collider2D& a, const Collider2D& b) const;
+    void began(Collider& a, Collider& b);
+    void ended(Collider& a, Collider& b);
+    [[nodiscard]] bool touching(const Collider& a, const Collider& b) const;
 
     // ---- Queries
-    [[nodiscard]] RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
-                                       bool hitTriggers);
+    [[nodiscard]] RayHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                                 bool hitSensors);
     /// Colliders overlapping the circle, in creation order.
-    [[nodiscard]] std::vector<Collider2D*> overlapCircle(Vec2 centre, float radius, LayerMask mask);
+    [[nodiscard]] std::vector<Collider*> overlapCircle(Vec2 centre, float radius, LayerMask mask);
 
     // ---- Layers
     void setLayerCollision(int a, int b, bool collide);
@@ -93,47 +93,47 @@ public:
 
 private:
     struct Callbacks;
-    enum class Phase { Enter, Stay, Exit };
+    enum class Phase { Begin, Stay, Leave };
     /// Contact state of two colliders, however many of their fixtures touch.
     struct Pair {
         // Lower component id first. Held, with their objects, until the pair has reported its
         // end: a partner of a collider removed mid-touch still hears it leave, by name.
         struct Held {
-            std::shared_ptr<Collider2D> collider;
-            std::shared_ptr<GameObject> object;
+            std::shared_ptr<Collider> collider;
+            std::shared_ptr<SceneObject> object;
         };
         Held first, second;
         int touching = 0;        // fixture pairs touching now
         bool was = false;        // touching when the last dispatch looked
         bool entered = false;    // began since then
         bool left = false;       // ended since then
-        bool toldFirst = false;  // first's object was told Enter, and no Exit yet
+        bool toldFirst = false;  // first's object was told Begin, and no Leave yet
         bool toldSecond = false;
-        bool trigger = false;  // either side was a trigger when it began
+        bool sensor = false;  // either side was a sensor when it began
     };
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     using FixturePair = std::pair<b2Fixture*, b2Fixture*>;
 
     void makeWorld();
-    void syncBody(Rigidbody2D& body, float dt);
-    void syncCollider(Collider2D& collider);
+    void syncBody(Body& body, float dt);
+    void syncCollider(Collider& collider);
     /// Fits the fixtures to the outline; false when the outline needs other fixtures.
-    [[nodiscard]] bool placeShapes(Collider2D& collider);
-    void writeBack(Rigidbody2D& body);
+    [[nodiscard]] bool placeShapes(Collider& collider);
+    void writeBack(Body& body);
     void lookForNewPairs(b2Body& body);
     void kinematicOverlaps();
     void endKinematic(const FixturePair& pair);
     void deliver(const PairKey& key, Phase phase);
     /// Calls the behaviours of `self`'s object; false when the call was not allowed at all.
-    bool tell(Collider2D& self, Collider2D& other, Phase phase, bool trigger);
-    [[nodiscard]] static PairKey keyOf(const Collider2D& a, const Collider2D& b);
+    bool tell(Collider& self, Collider& other, Phase phase, bool sensor);
+    [[nodiscard]] static PairKey keyOf(const Collider& a, const Collider& b);
     [[nodiscard]] static int layerOf(b2Fixture* fixture);
 
-    Physics2D& physics_;
+    Physics& physics_;
     std::unique_ptr<Callbacks> callbacks_;
     std::unique_ptr<b2World> world_;
-    std::vector<Rigidbody2D*> bodies_;    // non-owning; each removes itself in onRemoved
-    std::vector<Collider2D*> colliders_;  // non-owning; each removes itself in onRemoved
+    std::vector<Body*> bodies_;         // non-owning; each removes itself in onDetach
+    std::vector<Collider*> colliders_;  // non-owning; each removes itself in onDetach
     std::map<PairKey, Pair> pairs_;
     std::set<FixturePair> kinematic_;  // fixture pairs touching through the overlap pass
     std::uint32_t matrix_[32];

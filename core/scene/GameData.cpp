@@ -71,13 +71,13 @@ void installGameData(Engine& engine, std::shared_ptr<const GameData> data,
                      std::vector<SceneDoc> extra) {
     engine.layerNames = data->buildList.layers;
     installAssets(data->assets, engine.assets());
-    const std::vector<GameObject*> templates = buildTemplates(engine, data->templates);
+    const std::vector<SceneObject*> templates = buildTemplates(engine, data->templates);
     auto extras = std::make_shared<const std::vector<SceneDoc>>(std::move(extra));
     try {
         for (const auto& doc : data->scenes) validateScene(engine, doc);
         for (const auto& doc : *extras) validateScene(engine, doc);
     } catch (...) {
-        for (GameObject* t : templates) engine.destroyImmediate(*t);
+        for (SceneObject* t : templates) engine.removeNow(*t);
         throw;
     }
     std::vector<SceneEntry> list;

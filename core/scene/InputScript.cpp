@@ -128,16 +128,16 @@ void checkCall(const std::vector<std::string>& a) {
     if (a.size() > 3) (void)toArg(op.arg, a[3]);
 }
 
-GameObject& object(ScriptHost& h, const std::string& path) {
-    GameObject* o = findObjectByPath(h.engine, path);
+SceneObject& object(ScriptHost& h, const std::string& path) {
+    SceneObject* o = findObjectByPath(h.engine, path);
     if (!o) throw std::runtime_error("no object \"" + path + "\"");
     return *o;
 }
 
 template <class T>
 T& componentOf(ScriptHost& h, const std::string& path, const char* what) {
-    GameObject& o = object(h, path);
-    T* c = o.getComponent<T>();
+    SceneObject& o = object(h, path);
+    T* c = o.get<T>();
     if (!c) throw std::runtime_error("object \"" + path + "\" has no " + what);
     return *c;
 }
@@ -187,7 +187,7 @@ std::map<std::string, ScriptVerb> builtInVerbs() {
     v["call"] = {
         3, 4, "call PATH BEHAVIOUR OPERATION [ARGUMENT]", checkCall,
         [](ScriptHost& h, const Args& a) {
-            GameObject& o = object(h, a[0]);
+            SceneObject& o = object(h, a[0]);
             Component* target = nullptr;
             for (const auto& c : o.components())
                 if (c && !c->isDestroyed() && c->info() && c->info()->name == a[1]) {
@@ -365,7 +365,7 @@ void InputScript::runDue(std::int64_t framesRun, ScriptHost& host) {
     }
 }
 
-GameObject* findObjectByPath(const Engine& engine, const std::string& path) {
+SceneObject* findObjectByPath(const Engine& engine, const std::string& path) {
     if (!path.empty() && path[0] == '#') {
         char* end = nullptr;
         const unsigned long long id = std::strtoull(path.c_str() + 1, &end, 10);
@@ -374,10 +374,10 @@ GameObject* findObjectByPath(const Engine& engine, const std::string& path) {
     }
     const auto slash = path.find('/');
     const std::string first = path.substr(0, slash);
-    for (GameObject* root : engine.roots()) {
+    for (SceneObject* root : engine.roots()) {
         if (root->name() != first) continue;
         if (slash == std::string::npos) return root;
-        if (Transform* t = root->transform().find(path.substr(slash + 1))) return &t->gameObject();
+        if (Transform* t = root->transform().find(path.substr(slash + 1))) return &t->object();
     }
     return nullptr;
 }

@@ -14,7 +14,7 @@
 namespace mx {
 
 class Engine;
-class GameObject;
+class SceneObject;
 
 /// A script that cannot be read or a command that cannot be carried out: "file:line: problem".
 class ScriptError : public std::runtime_error {
@@ -77,7 +77,7 @@ private:
 
 /// The object at `path` ("Root/child/grandchild", inactive objects included; the first match
 /// when copies share names) or with the unique id "#id"; nullptr when none.
-[[nodiscard]] GameObject* findObjectByPath(const Engine& engine, const std::string& path);
+[[nodiscard]] SceneObject* findObjectByPath(const Engine& engine, const std::string& path);
 
 /// Splits a script line into words: blanks separate, double quotes group (with \" and \\),
 /// '#' outside quotes starts a comment. Throws std::invalid_argument for an open quote.

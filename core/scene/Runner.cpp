@@ -6,11 +6,9 @@
 #include <ostream>
 
 #include "core/DataFolder.h"
-#include "core/desktop/DesktopPlatform.h"
 #include "core/scene/DataError.h"
 #include "core/scene/GameData.h"
 #include "core/scene/StateDump.h"
-#include "core/sqlite/SqliteSettings.h"
 
 namespace mx {
 
@@ -30,8 +28,9 @@ std::string canonical(const std::string& path) {
 
 }  // namespace
 
-HeadlessRun::HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err) {}
+HeadlessRun::HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err,
+                         RunServices services)
+    : options_(std::move(options)), services_(std::move(services)), out_(out), err_(err) {}
 
 HeadlessRun::~HeadlessRun() {
     // The objects' removal at shutdown is not part of the run: neither logged nor traced.
@@ -58,8 +57,7 @@ int HeadlessRun::prepare() {
     RuntimePlatform runtime;
     if (!parseRuntimePlatform(options_.platform, runtime)) {
         err_ << "morbelix: unknown running platform \"" << options_.platform
-             << "\" (Android, IPhonePlayer, WindowsPlayer, LinuxPlayer, OSXPlayer, WebGLPlayer, "
-                "Editor)\n";
+             << "\" (android, ios, linux, windows, macos, web)\n";
         return kExitBadArguments;
     }
     if (!options_.inputScript.empty()) {
@@ -75,8 +73,8 @@ int HeadlessRun::prepare() {
     Engine& engine = *engine_;
     engine.random().setSeed(options_.seed);
     const std::string folder = dataFolder(options_.dataDir);
-    if (options_.desktop) {
-        engine.setPlatform(std::make_unique<DesktopPlatform>(folder));
+    if (services_.platform) {
+        engine.setPlatform(services_.platform(folder));
     } else {
         auto platform = std::make_unique<ScriptedPlatform>();
         platform->languageValue = options_.language;
@@ -84,9 +82,7 @@ int HeadlessRun::prepare() {
         platform->dataPath = folder;
         engine.setPlatform(std::move(platform));
     }
-    if (options_.desktop || !options_.dataDir.empty())
-        engine.setSettings(
-            SqliteSettings::open((fs::path(folder) / SqliteSettings::kFileName).string(), err_));
+    if (services_.settings) engine.setSettings(services_.settings(folder, err_));
     if (options_.printLog)
         engine.trace().addListener([this](const TraceEvent& e) {
             if (logOpen_ && e.kind == "log") out_ << e.data.value("text", "") << "\n";
@@ -179,8 +175,9 @@ int HeadlessRun::run() {
     return kExitOk;
 }
 
-int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err) {
-    HeadlessRun r(options, out, err);
+int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
+                RunServices services) {
+    HeadlessRun r(options, out, err, std::move(services));
     if (const int code = r.prepare(); code != kExitOk) return code;
     return r.run();
 }

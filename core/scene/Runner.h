@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -27,19 +28,26 @@ struct RunOptions {
     std::optional<double> seconds;  ///< used when frames is not given; neither: 5 s
     std::uint64_t seed = 1;
     std::string language = "English";
-    std::string platform = "LinuxPlayer";
+    std::string platform = "linux";
     std::string inputScript;
     std::string dumpFile;   ///< state dump written when the run ends
     std::string traceFile;  ///< JSON Lines trace
-    /// Settings folder (see dataFolder()). Empty in a headless run: settings live in memory, so
-    /// that runs repeat exactly.
+    /// Settings folder (see dataFolder()), handed to the services below.
     std::string dataDir;
-    /// Run as the game on this desktop rather than as a scripted headless run: stored settings
-    /// live in the user's data folder and the device answers come from the machine (locale,
-    /// network interfaces) instead of the language and platform options.
-    bool desktop = false;
     bool printLog = true;      ///< diagnostic log lines to the output stream
     bool recordTrace = false;  ///< keep the events in the engine's trace (tests)
+};
+
+/// The services a run plays on. The caller chooses them (app/ is the one place that knows the
+/// platforms); either may be left empty.
+struct RunServices {
+    /// Builds the device for the data folder. Empty: a scripted device that answers with the
+    /// options' language and running platform.
+    std::function<std::unique_ptr<Platform>(const std::string& dataFolder)> platform;
+    /// Opens the stored settings of the data folder, writing any problem to `err`. Empty:
+    /// settings live in memory, so that runs repeat exactly.
+    std::function<std::unique_ptr<Settings>(const std::string& dataFolder, std::ostream& err)>
+        settings;
 };
 
 /// Frames per second of a run (each frame advances 1/60 s of real time).
@@ -48,7 +56,8 @@ inline constexpr int kRunFramesPerSecond = 60;
 /// One headless run. prepare() reads the data and loads the first scene; run() plays it.
 class HeadlessRun {
 public:
-    HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err);
+    HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err,
+                RunServices services = {});
     ~HeadlessRun();
     HeadlessRun(const HeadlessRun&) = delete;
     HeadlessRun& operator=(const HeadlessRun&) = delete;
@@ -66,6 +75,7 @@ public:
 
 private:
     RunOptions options_;
+    RunServices services_;
     std::ostream& out_;
     std::ostream& err_;
     std::unique_ptr<Engine> engine_;
@@ -76,7 +86,8 @@ private:
 };
 
 /// prepare() then run(): the whole of `morbelix --headless`.
-int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);
+int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
+                RunServices services = {});
 
 /// Every registered component and behaviour: fields (name, type, default) in declaration
 /// order, operations with their argument type, sequences and named timers. Text, or JSON.

@@ -209,11 +209,11 @@ SceneDoc readTemplateFile(const std::string& path, const std::vector<std::string
 namespace {
 
 /// Objects of one reference scope (a scene, or one template tree) by path.
-using PathIndex = std::map<std::string, std::vector<GameObject*>, std::less<>>;
+using PathIndex = std::map<std::string, std::vector<SceneObject*>, std::less<>>;
 
 struct Made {
     const ObjectDef* def;
-    GameObject* object;
+    SceneObject* object;
     const std::string* file;
     const PathIndex* scope;
     std::vector<std::shared_ptr<Component>> components;  // in the order of the data
@@ -225,7 +225,7 @@ public:
 
     Engine& engine() override { return engine_; }
 
-    GameObject& object(const Json& ref) override {
+    SceneObject& object(const Json& ref) override {
         if (!ref.is_string()) fail("expected an object path (a string), got " + ref.dump());
         const std::string path = ref.get<std::string>();
         auto it = scope_->find(path);
@@ -235,8 +235,8 @@ public:
                  " objects; give them different names");
         return *it->second.front();
     }
-    GameObject& templ(const std::string& name) override {
-        GameObject* t = res_.findTemplate ? res_.findTemplate(name) : nullptr;
+    SceneObject& templ(const std::string& name) override {
+        SceneObject* t = res_.findTemplate ? res_.findTemplate(name) : nullptr;
         if (!t) fail("no template named \"" + name + "\"");
         return *t;
     }
@@ -279,10 +279,10 @@ public:
         : engine_(engine), res_(withDefaults(engine, res)) {}
 
     /// Pass one: the object tree with its header and components, nothing woken.
-    GameObject& create(const ObjectDef& def, GameObject* parent, bool templateRoot,
-                       const std::string& file, PathIndex& scope) {
-        GameObject& o = templateRoot ? engine_.createTemplate(def.name)
-                                     : engine_.createObject(def.name, parent);
+    SceneObject& create(const ObjectDef& def, SceneObject* parent, bool templateRoot,
+                        const std::string& file, PathIndex& scope) {
+        SceneObject& o = templateRoot ? engine_.createTemplate(def.name)
+                                      : engine_.createObject(def.name, parent);
         if (!parent) roots_.push_back(&o);
         o.setTag(def.tag);
         o.setLayer(def.layer);
@@ -321,30 +321,30 @@ public:
     }
 
     void rollback() {
-        for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) engine_.destroyImmediate(**it);
+        for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) engine_.removeNow(**it);
         roots_.clear();
         made_.clear();
     }
 
-    [[nodiscard]] const std::vector<GameObject*>& roots() const { return roots_; }
+    [[nodiscard]] const std::vector<SceneObject*>& roots() const { return roots_; }
 
 private:
     Engine& engine_;
     SceneResources res_;
-    std::vector<GameObject*> roots_;
+    std::vector<SceneObject*> roots_;
     std::vector<Made> made_;
 };
 
 }  // namespace
 
-std::vector<GameObject*> buildScene(Engine& engine, const SceneDoc& doc,
-                                    const SceneResources& res) {
+std::vector<SceneObject*> buildScene(Engine& engine, const SceneDoc& doc,
+                                     const SceneResources& res) {
     validateScene(engine, doc, res);
     return buildCheckedScene(engine, doc, res);
 }
 
-std::vector<GameObject*> buildCheckedScene(Engine& engine, const SceneDoc& doc,
-                                           const SceneResources& res) {
+std::vector<SceneObject*> buildCheckedScene(Engine& engine, const SceneDoc& doc,
+                                            const SceneResources& res) {
     Builder b(engine, res);
     PathIndex scope;
     try {
@@ -357,8 +357,8 @@ std::vector<GameObject*> buildCheckedScene(Engine& engine, const SceneDoc& doc,
     return b.roots();
 }
 
-std::vector<GameObject*> buildTemplates(Engine& engine, const std::vector<SceneDoc>& files,
-                                        const SceneResources& res) {
+std::vector<SceneObject*> buildTemplates(Engine& engine, const std::vector<SceneDoc>& files,
+                                         const SceneResources& res) {
     // Names first, so a clash is reported before anything is made.
     std::map<std::string, std::string> seen;
     for (const auto& f : files)
@@ -373,9 +373,9 @@ std::vector<GameObject*> buildTemplates(Engine& engine, const std::vector<SceneD
         }
     // Templates of these files resolve among themselves first, then in the given resources.
     SceneResources r = withDefaults(engine, res);
-    std::map<std::string, GameObject*, std::less<>> fresh;
+    std::map<std::string, SceneObject*, std::less<>> fresh;
     auto outer = r.findTemplate;
-    r.findTemplate = [&fresh, outer](std::string_view n) -> GameObject* {
+    r.findTemplate = [&fresh, outer](std::string_view n) -> SceneObject* {
         auto it = fresh.find(n);
         return it != fresh.end() ? it->second : outer(n);
     };

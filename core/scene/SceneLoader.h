@@ -65,27 +65,27 @@ struct SceneDoc {
 /// asset store and its template store.
 struct SceneResources {
     const AssetStore* assets = nullptr;
-    std::function<GameObject*(std::string_view)> findTemplate;
+    std::function<SceneObject*(std::string_view)> findTemplate;
 };
 
 /// Builds a scene's objects into `engine`, unwoken (the engine wakes them at the end of a
-/// scene switch; outside one, call Engine::awakeTree on each root). The scene is checked in
+/// scene switch; outside one, call Engine::loadTree on each root). The scene is checked in
 /// a scratch engine first, so on bad data LoadError is thrown before `engine` is touched.
 /// Returns the roots.
-std::vector<GameObject*> buildScene(Engine& engine, const SceneDoc& doc,
-                                    const SceneResources& res = {});
+std::vector<SceneObject*> buildScene(Engine& engine, const SceneDoc& doc,
+                                     const SceneResources& res = {});
 /// buildScene without the check first, for a scene already checked against this engine's
 /// templates and assets (the installed build list). Should it fail all the same, every
 /// object made so far is removed before LoadError is thrown.
-std::vector<GameObject*> buildCheckedScene(Engine& engine, const SceneDoc& doc,
-                                           const SceneResources& res = {});
+std::vector<SceneObject*> buildCheckedScene(Engine& engine, const SceneDoc& doc,
+                                            const SceneResources& res = {});
 
 /// Builds every template of the files into the engine's template store. A template's object
 /// references resolve within its own tree (paths begin with the template's name); template
 /// references may name any template of the files or of the store. Template names must be
 /// unique. All or nothing, like buildScene.
-std::vector<GameObject*> buildTemplates(Engine& engine, const std::vector<SceneDoc>& files,
-                                        const SceneResources& res = {});
+std::vector<SceneObject*> buildTemplates(Engine& engine, const std::vector<SceneDoc>& files,
+                                         const SceneResources& res = {});
 
 /// Checks a scene completely by building it into a scratch engine with `like`'s layers and
 /// the resources (by default `like`'s assets and templates); `like` is not changed. Throws

@@ -25,17 +25,17 @@ OJson fieldsOf(const Component& c) {
     return out;
 }
 
-void dumpObject(const GameObject& o, OJson& out) {
+void dumpObject(const SceneObject& o, OJson& out) {
     const Transform& t = o.transform();
     OJson j;
     j["id"] = o.id();
-    j["parent"] = t.parent() ? OJson(t.parent()->gameObject().id()) : OJson();
+    j["parent"] = t.parent() ? OJson(t.parent()->object().id()) : OJson();
     j["path"] = o.path();
     j["name"] = o.name();
     j["tag"] = o.tag();
     j["layer"] = o.layer();
-    j["activeSelf"] = o.activeSelf();
-    j["activeInHierarchy"] = o.activeInHierarchy();
+    j["active"] = o.active();
+    j["activeInTree"] = o.activeInTree();
     j["persistent"] = o.persistent();
     if (o.isDestroyed()) j["destroyPending"] = true;
     j["position"] = vec3(t.position());
@@ -53,7 +53,7 @@ void dumpObject(const GameObject& o, OJson& out) {
     }
     j["components"] = std::move(components);
     out.push_back(std::move(j));
-    for (const Transform* child : t.children()) dumpObject(child->gameObject(), out);
+    for (const Transform* child : t.children()) dumpObject(child->object(), out);
 }
 
 bool isScalar(const OJson& j) { return !j.is_object() && !j.is_array(); }
@@ -113,7 +113,7 @@ nlohmann::ordered_json dumpState(Engine& engine) {
     j["unscaledTime"] = clock.unscaledTime;
     j["timeScale"] = clock.timeScale;
     OJson objects = OJson::array();
-    for (const GameObject* root : engine.roots()) dumpObject(*root, objects);
+    for (const SceneObject* root : engine.roots()) dumpObject(*root, objects);
     j["objects"] = std::move(objects);
     OJson settings = OJson::object();
     for (const auto& [key, value] : engine.settings().values())

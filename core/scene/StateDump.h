@@ -12,8 +12,8 @@ class Engine;
 
 /// The whole state, in this shape:
 ///   {"scene", "buildIndex", "frame", "time", "unscaledTime", "timeScale",
-///    "objects": [{"id", "parent", "path", "name", "tag", "layer", "activeSelf",
-///                 "activeInHierarchy", "persistent", "position", "rotation", "scale",
+///    "objects": [{"id", "parent", "path", "name", "tag", "layer", "active",
+///                 "activeInTree", "persistent", "position", "rotation", "scale",
 ///                 "components": [{"type", "id", "enabled", "fields": {...}}]}],
 ///    "settings": {key: value}, "playerRecord": {"puntuacionJugador": n}}
 /// Objects come in tree order (each root, then its children depth first). Position, rotation

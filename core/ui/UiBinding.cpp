@@ -9,7 +9,7 @@
 namespace mx {
 
 namespace {
-Component* behaviourOn(const GameObject& target, const std::string& name) {
+Component* behaviourOn(const SceneObject& target, const std::string& name) {
     for (const auto& c : target.components())
         if (c && !c->isDestroyed() && c->info() && c->info()->name == name) return c.get();
     return nullptr;
@@ -17,7 +17,7 @@ Component* behaviourOn(const GameObject& target, const std::string& name) {
 }  // namespace
 
 void invokeBinding(const UiBinding& b, const Arg* eventArg) {
-    GameObject* target = b.target.get();
+    SceneObject* target = b.target.get();
     if (!target) return;
     Component* found = behaviourOn(*target, b.behaviour);
     if (!found) {
@@ -52,7 +52,7 @@ void loadBinding(UiBinding& b, const Json& j, LoadContext& ctx, ArgType eventPas
     for (const auto& [key, value] : j.items())
         if (key != "target" && key != "behaviour" && key != "op" && key != "arg")
             ctx.fail("unknown key \"" + key + "\" in a binding (target, behaviour, op, arg)");
-    GameObject& target = ctx.object(j["target"]);
+    SceneObject& target = ctx.object(j["target"]);
     b.target = target.handle();
     if (!j["behaviour"].is_string() || !j["op"].is_string())
         ctx.fail("binding \"behaviour\" and \"op\" must be strings");
@@ -107,8 +107,8 @@ void loadBinding(UiBinding& b, const Json& j, LoadContext& ctx, ArgType eventPas
 
 UiBinding remapBinding(const UiBinding& b, const CloneMap& map) {
     UiBinding out = b;
-    GameObject* t = map.map(b.target.get());
-    out.target = t ? t->handle() : Handle<GameObject>();
+    SceneObject* t = map.map(b.target.get());
+    out.target = t ? t->handle() : Handle<SceneObject>();
     return out;
 }
 

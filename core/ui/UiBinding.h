@@ -12,7 +12,7 @@ namespace mx {
 /// Calls `op` of the behaviour named `behaviour` on `target`, with `arg` when one is given;
 /// without one, the event's own value (a slider's value, a typed text) is passed.
 struct UiBinding {
-    Handle<GameObject> target;
+    Handle<SceneObject> target;
     std::string behaviour;
     std::string op;
     Arg arg;

@@ -17,7 +17,7 @@ void Image::describe(Describe<Image>& d) {
 }
 
 bool Button::click() {
-    if (!isActiveAndEnabled() || !interactable) return false;
+    if (!isLive() || !interactable) return false;
     invokeBindings(onClick);
     return true;
 }
@@ -30,7 +30,7 @@ void Slider::setValue(float v) {
     v = std::clamp(v, minValue, maxValue);
     if (v == value_) return;
     value_ = v;
-    if (!isActiveAndEnabled()) return;
+    if (!isLive()) return;
     const Arg arg = value_;
     invokeBindings(onValueChanged, &arg);
 }
@@ -49,7 +49,7 @@ void Text::describe(Describe<Text>& d) {
 }
 
 void InputField::type(const std::string& typed) {
-    if (!isActiveAndEnabled()) return;
+    if (!isLive()) return;
     text = typed;
     if (characterLimit > 0 && static_cast<int>(text.size()) > characterLimit)
         text.resize(static_cast<size_t>(characterLimit));

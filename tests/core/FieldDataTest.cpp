@@ -75,14 +75,14 @@ TEST_F(FieldData, NumbersOutsideTheFieldsRangeAreBadData) {
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
     }
     EXPECT_EQ(load(R"({"whole": -2147483648, "amount": 3.4e38, "mask": [31], "kind": 1})"), "");
-    const Fields* f = w.engine.find("A")->getComponent<Fields>();
+    const Fields* f = w.engine.find("A")->get<Fields>();
     EXPECT_EQ(f->whole, INT32_MIN);
     EXPECT_EQ(f->mask.bits, 1u << 31);
     EXPECT_EQ(f->kind, Kind::Second);
 }
 
 TEST_F(FieldData, AFloatForAnIntOperationMustFitAnInt) {
-    auto& p = w.object("o").addComponent<Probe>();
+    auto& p = w.object("o").add<Probe>();
     EXPECT_EQ(callOperation(p, "Bump", -2.9f), "");  // truncated like any float to int
     EXPECT_EQ(p.counter, -2);
     for (float f : {3e9f, -3e9f, std::numeric_limits<float>::infinity(), std::nanf("")})

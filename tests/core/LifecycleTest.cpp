@@ -12,8 +12,8 @@ namespace {
 struct Lifecycle : ::testing::Test {
     World w;
     Lifecycle() { registerProbes(); }
-    Probe& probe(const std::string& name, GameObject* parent = nullptr) {
-        auto& p = w.object(name, parent).addComponent<Probe>();
+    Probe& probe(const std::string& name, SceneObject* parent = nullptr) {
+        auto& p = w.object(name, parent).add<Probe>();
         p.label = name;
         return p;
     }
@@ -23,49 +23,49 @@ struct Lifecycle : ::testing::Test {
 TEST_F(Lifecycle, HooksRunInFrameOrder) {
     auto& p = probe("a");
     p.logFrames = true;
-    w.engine.awakeTree(p.gameObject());
-    EXPECT_EQ(w.lines(), Lines{"a:awake"});
+    w.engine.loadTree(p.object());
+    EXPECT_EQ(w.lines(), Lines{"a:onLoad"});
     // One frame of 0.02 s: start, one physics step, the update, the late update.
     w.frames(1, 0.02f);
-    EXPECT_EQ(w.lines(), (Lines{"a:awake", "a:start", "a:fixed", "a:update", "a:late"}));
+    EXPECT_EQ(w.lines(), (Lines{"a:onLoad", "a:onFirstFrame", "a:fixed", "a:onFrame", "a:late"}));
     // A frame too short for a physics step has none.
     w.engine.trace().clear();
     w.frames(1, 0.01f);
-    EXPECT_EQ(w.lines(), (Lines{"a:update", "a:late"}));
+    EXPECT_EQ(w.lines(), (Lines{"a:onFrame", "a:late"}));
 }
 
 TEST_F(Lifecycle, StartRunsOnceAndWaitsForActivation) {
     auto& child = probe("child");
-    child.gameObject().setActive(false);
+    child.object().setActive(false);
     w.frames(1);
     EXPECT_EQ(w.lines(), Lines{});  // inactive objects are not woken
-    child.gameObject().setActive(true);
-    EXPECT_EQ(w.lines(), Lines{"child:awake"});
+    child.object().setActive(true);
+    EXPECT_EQ(w.lines(), Lines{"child:onLoad"});
     w.frames(1);
-    child.gameObject().setActive(false);
-    child.gameObject().setActive(true);
+    child.object().setActive(false);
+    child.object().setActive(true);
     w.frames(2);
-    EXPECT_EQ(w.lines(), (Lines{"child:awake", "child:start"}));
+    EXPECT_EQ(w.lines(), (Lines{"child:onLoad", "child:onFirstFrame"}));
 }
 
 TEST_F(Lifecycle, DisabledBehaviourIsWokenButNotStarted) {
     auto& p = probe("d");
     p.setEnabled(false);
     w.frames(2);
-    EXPECT_EQ(w.lines(), Lines{"d:awake"});
+    EXPECT_EQ(w.lines(), Lines{"d:onLoad"});
     p.setEnabled(true);
     w.frames(1);
-    EXPECT_EQ(w.lines(), (Lines{"d:awake", "d:start"}));
+    EXPECT_EQ(w.lines(), (Lines{"d:onLoad", "d:onFirstFrame"}));
 }
 
 TEST_F(Lifecycle, ComponentAddedToLiveObjectWakesAtOnce) {
     auto& a = probe("a");
     w.frames(1);
-    auto& late = a.gameObject().addComponent<Probe>();
-    late.label = "late";  // set after awake: the label shows which hook ran when
-    EXPECT_EQ(w.lines().back(), "p:awake");
+    auto& late = a.object().add<Probe>();
+    late.label = "late";  // set after onLoad: the label shows which hook ran when
+    EXPECT_EQ(w.lines().back(), "p:onLoad");
     w.frames(1);
-    EXPECT_EQ(w.lines().back(), "late:start");
+    EXPECT_EQ(w.lines().back(), "late:onFirstFrame");
 }
 
 TEST_F(Lifecycle, DestroyTakesEffectAtFrameEnd) {
@@ -73,20 +73,20 @@ TEST_F(Lifecycle, DestroyTakesEffectAtFrameEnd) {
     auto& b = probe("b");
     b.logFrames = true;
     w.frames(1);
-    Handle<GameObject> ha = a.gameObject().handle();
+    Handle<SceneObject> ha = a.object().handle();
     Handle<Probe> hb = b.handle<Probe>();
-    w.engine.destroy(a.gameObject());
+    w.engine.destroy(a.object());
     EXPECT_TRUE(ha);  // still there for the rest of the frame
-    EXPECT_EQ(w.engine.find("a"), &a.gameObject());
+    EXPECT_EQ(w.engine.find("a"), &a.object());
     w.frames(1);
     EXPECT_FALSE(ha);
     EXPECT_EQ(w.engine.find("a"), nullptr);
     EXPECT_EQ(w.count("a:destroy"), 1);
     // Immediate removal empties handles at once.
-    GameObject& bo = b.gameObject();
-    w.engine.destroyImmediate(b);
+    SceneObject& bo = b.object();
+    w.engine.removeNow(b);
     EXPECT_FALSE(hb);
-    EXPECT_TRUE(bo.getComponent<Probe>() == nullptr);
+    EXPECT_TRUE(bo.get<Probe>() == nullptr);
     EXPECT_EQ(w.count("b:destroy"), 1);
     w.frames(1);  // the removed behaviour gets no further calls
     EXPECT_EQ(w.lines().back(), "b:destroy");
@@ -94,9 +94,9 @@ TEST_F(Lifecycle, DestroyTakesEffectAtFrameEnd) {
 
 TEST_F(Lifecycle, DelayedDestroyUsesGameTime) {
     auto& a = probe("a");
-    Handle<GameObject> h = a.gameObject().handle();
+    Handle<SceneObject> h = a.object().handle();
     w.frames(1, 0.1f);
-    w.engine.destroy(a.gameObject(), 0.5f);
+    w.engine.destroy(a.object(), 0.5f);
     w.frames(4, 0.1f);
     EXPECT_TRUE(h);
     w.engine.setTimeScale(0);

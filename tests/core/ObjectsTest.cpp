@@ -90,35 +90,35 @@ TEST_F(Objects, EulerAnglesOfARotationGiveTheSameRotationBack) {
 }
 
 TEST_F(Objects, CopyIsDeepAndRemapsInnerReferences) {
-    GameObject& tmpl = w.engine.createTemplate("enemy");
-    GameObject& eye = w.engine.createObject("eye", &tmpl);
-    GameObject& outside = w.object("outside");
-    auto& probe = tmpl.addComponent<Probe>();
-    auto& eyeProbe = eye.addComponent<Probe>();
+    SceneObject& tmpl = w.engine.createTemplate("enemy");
+    SceneObject& eye = w.engine.createObject("eye", &tmpl);
+    SceneObject& outside = w.object("outside");
+    auto& probe = tmpl.add<Probe>();
+    auto& eyeProbe = eye.add<Probe>();
     probe.label = "body";
     probe.counter = 7;
     probe.other = eye.handle();                   // inside the copied tree: follows the copy
     probe.otherProbe = eyeProbe.handle<Probe>();  // component inside the tree: follows too
     eyeProbe.other = outside.handle();            // outside the tree: kept
-    tmpl.addComponent<Image>().setFillAmount(0.25f);
+    tmpl.add<Image>().setFillAmount(0.25f);
     eye.setActive(false);
     EXPECT_TRUE(tmpl.isTemplate() && eye.isTemplate());
     w.frames(1);
-    EXPECT_EQ(w.count("body:awake"), 0);  // templates never run
+    EXPECT_EQ(w.count("body:onLoad"), 0);  // templates never run
 
-    GameObject& copy = w.engine.instantiate(tmpl, Vec3(3, 4, 0));
-    auto* cp = copy.getComponent<Probe>();
+    SceneObject& copy = w.engine.copy(tmpl, Vec3(3, 4, 0));
+    auto* cp = copy.get<Probe>();
     ASSERT_NE(cp, nullptr);
     EXPECT_EQ(cp->label, "body");
     EXPECT_EQ(cp->counter, 7);
-    GameObject* copiedEye = &copy.transform().child(0)->gameObject();
+    SceneObject* copiedEye = &copy.transform().child(0)->object();
     EXPECT_EQ(cp->other.get(), copiedEye);
-    EXPECT_EQ(cp->otherProbe.get(), copiedEye->getComponent<Probe>());
-    EXPECT_EQ(copiedEye->getComponent<Probe>()->other.get(), &outside);
-    EXPECT_FALSE(copiedEye->activeSelf());
-    EXPECT_FLOAT_EQ(copy.getComponent<Image>()->fillAmount(), 0.25f);
+    EXPECT_EQ(cp->otherProbe.get(), copiedEye->get<Probe>());
+    EXPECT_EQ(copiedEye->get<Probe>()->other.get(), &outside);
+    EXPECT_FALSE(copiedEye->active());
+    EXPECT_FLOAT_EQ(copy.get<Image>()->fillAmount(), 0.25f);
     EXPECT_EQ(copy.transform().position(), Vec3(3, 4, 0));
-    EXPECT_EQ(w.count("body:awake"), 1);  // woken before instantiate returns
+    EXPECT_EQ(w.count("body:onLoad"), 1);  // woken before copy returns
     auto created = w.events("objectCreated");
     ASSERT_FALSE(created.empty());
     EXPECT_EQ(created.back().data["source"], "enemy");
@@ -126,16 +126,16 @@ TEST_F(Objects, CopyIsDeepAndRemapsInnerReferences) {
 
     // A copy of a live object works the same way, and the two are independent.
     cp->counter = 1;
-    GameObject& second = w.engine.instantiate(copy);
-    EXPECT_EQ(second.getComponent<Probe>()->counter, 1);
-    second.getComponent<Probe>()->counter = 99;
+    SceneObject& second = w.engine.copy(copy);
+    EXPECT_EQ(second.get<Probe>()->counter, 1);
+    second.get<Probe>()->counter = 99;
     EXPECT_EQ(cp->counter, 1);
 }
 
 TEST_F(Objects, HandlesReadEmptyOnceTheTargetGoes) {
     auto& o = w.object("o");
-    auto& anim = o.addComponent<Animator>();
-    Handle<GameObject> ho = o.handle();
+    auto& anim = o.add<Animator>();
+    Handle<SceneObject> ho = o.handle();
     Handle<Animator> ha = anim.handle<Animator>();
     Handle<Component> hc = ha;
     EXPECT_TRUE(ha == hc);
@@ -144,10 +144,10 @@ TEST_F(Objects, HandlesReadEmptyOnceTheTargetGoes) {
     EXPECT_FALSE(ha);
     EXPECT_FALSE(hc);
     EXPECT_TRUE(ho);
-    w.engine.destroyImmediate(o);
+    w.engine.removeNow(o);
     EXPECT_FALSE(ho);
     EXPECT_EQ(ho.get(), nullptr);
-    EXPECT_TRUE(Handle<GameObject>() == ho);  // empty handles are equal
+    EXPECT_TRUE(Handle<SceneObject>() == ho);  // empty handles are equal
 }
 
 TEST_F(Objects, SceneSwitchKeepsSurvivorsAndReplacesTheRest) {
@@ -155,17 +155,16 @@ TEST_F(Objects, SceneSwitchKeepsSurvivorsAndReplacesTheRest) {
     w.engine.setBuildList({
         {"first",
          [](Engine& e) {
-             e.createObject("keeper").addComponent<Probe>().label = "keeper";
-             e.createObject("local").addComponent<Probe>().label = "local";
+             e.createObject("keeper").add<Probe>().label = "keeper";
+             e.createObject("local").add<Probe>().label = "local";
          }},
-        {"second",
-         [](Engine& e) { e.createObject("fresh").addComponent<Probe>().label = "fresh"; }},
+        {"second", [](Engine& e) { e.createObject("fresh").add<Probe>().label = "fresh"; }},
     });
     ASSERT_TRUE(w.engine.loadSceneNow("first"));
-    GameObject* keeper = w.engine.find("keeper");
+    SceneObject* keeper = w.engine.find("keeper");
     ASSERT_NE(keeper, nullptr);
-    w.engine.dontDestroyOnLoad(*keeper);
-    Handle<GameObject> local = w.engine.find("local")->handle();
+    w.engine.keepAcrossScenes(*keeper);
+    Handle<SceneObject> local = w.engine.find("local")->handle();
     w.frames(1);
     EXPECT_TRUE(w.engine.loadScene(1));
     EXPECT_TRUE(local);  // the switch waits for the end of the frame
@@ -175,9 +174,9 @@ TEST_F(Objects, SceneSwitchKeepsSurvivorsAndReplacesTheRest) {
     EXPECT_NE(w.engine.find("fresh"), nullptr);
     EXPECT_EQ(w.engine.sceneName(), "second");
     EXPECT_EQ(w.engine.sceneIndex(), 1);
-    EXPECT_EQ(w.count("keeper:awake"), 1);
+    EXPECT_EQ(w.count("keeper:onLoad"), 1);
     EXPECT_EQ(w.count("local:destroy"), 1);
-    EXPECT_EQ(w.count("fresh:awake"), 1);
+    EXPECT_EQ(w.count("fresh:onLoad"), 1);
     auto loaded = w.events("sceneLoaded");
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[1].data["name"], "second");
@@ -186,7 +185,7 @@ TEST_F(Objects, SceneSwitchKeepsSurvivorsAndReplacesTheRest) {
 }
 
 TEST_F(Objects, OperationsCalledByNameConvertArguments) {
-    auto& p = w.object("o").addComponent<Probe>();
+    auto& p = w.object("o").add<Probe>();
     EXPECT_EQ(callOperation(p, "Bump", 3), "");
     EXPECT_EQ(callOperation(p, "Bump", 2.0f), "");  // a slider's float reaches an int op
     EXPECT_EQ(p.counter, 5);

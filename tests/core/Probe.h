@@ -13,23 +13,23 @@ namespace mx::test {
 class Probe : public Behaviour {
 public:
     std::string label = "p";
-    Handle<GameObject> other;  // reference remapped by copies
-    Handle<Probe> otherProbe;  // component reference remapped by copies
+    Handle<SceneObject> other;  // reference remapped by copies
+    Handle<Probe> otherProbe;   // component reference remapped by copies
     int counter = 0;
     bool logFrames = false;
 
-    void awake() override { note("awake"); }
-    void start() override { note("start"); }
-    void fixedUpdate() override {
+    void onLoad() override { note("onLoad"); }
+    void onFirstFrame() override { note("onFirstFrame"); }
+    void onPhysicsStep() override {
         if (logFrames) note("fixed");
     }
-    void update() override {
-        if (logFrames) note("update");
+    void onFrame() override {
+        if (logFrames) note("onFrame");
     }
-    void lateUpdate() override {
+    void onFrameEnd() override {
         if (logFrames) note("late");
     }
-    void onDestroy() override { note("destroy"); }
+    void onRemove() override { note("destroy"); }
 
     Sequence Steps() {
         note("step1");

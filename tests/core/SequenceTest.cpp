@@ -15,7 +15,7 @@ struct Sequences : ::testing::Test {
     Probe* p = nullptr;
     Sequences() {
         registerProbes();
-        p = &w.object("s").addComponent<Probe>();
+        p = &w.object("s").add<Probe>();
         p->label = "s";
         w.frames(1);
         w.engine.trace().clear();
@@ -48,7 +48,7 @@ TEST_F(Sequences, WaitZeroResumesInTheNextFrame) {
 
 TEST_F(Sequences, TimeScaleZeroFreezesWaitsAndTimers) {
     p->startSequence("Steps");
-    p->invoke("Tick", 0.5f);
+    p->startTimer("Tick", 0.5f);
     w.engine.setTimeScale(0);
     w.frames(600);
     EXPECT_EQ(w.lines(), Lines{"s:step1"});
@@ -79,9 +79,9 @@ TEST_F(Sequences, DeactivationEndsSequencesButDisablingDoesNot) {
     p->setEnabled(false);
     w.frames(3);
     EXPECT_EQ(p->counter, 4);
-    p->gameObject().setActive(false);
+    p->object().setActive(false);
     w.frames(3);
-    p->gameObject().setActive(true);
+    p->object().setActive(true);
     w.frames(3);
     EXPECT_EQ(p->counter, 4);
     EXPECT_EQ(p->runningSequences(), 0);
@@ -89,7 +89,7 @@ TEST_F(Sequences, DeactivationEndsSequencesButDisablingDoesNot) {
 
 TEST_F(Sequences, ParentDeactivationEndsChildSequences) {
     auto& parent = w.object("parent");
-    auto& child = w.object("child", &parent).addComponent<Probe>();
+    auto& child = w.object("child", &parent).add<Probe>();
     w.frames(1);
     child.startSequence("Forever");
     parent.setActive(false);
@@ -97,14 +97,14 @@ TEST_F(Sequences, ParentDeactivationEndsChildSequences) {
 }
 
 TEST_F(Sequences, StartOnInactiveObjectDoesNothing) {
-    p->gameObject().setActive(false);
+    p->object().setActive(false);
     p->startSequence("Steps");
     EXPECT_EQ(w.lines(), Lines{});
 }
 
 TEST_F(Sequences, DestroyedObjectDropsItsSequences) {
     p->startSequence("Forever");
-    w.engine.destroy(p->gameObject());
+    w.engine.destroy(p->object());
     w.frames(5);
     SUCCEED();  // ASan would catch a resumed frame of a freed behaviour
 }
@@ -114,7 +114,7 @@ TEST_F(Sequences, SequenceCanStopAndDestroyItself) {
         Sequence Run() {
             co_await nextFrame();
             stopSequence("Run");  // ends itself at its next wait
-            engine().destroyImmediate(gameObject());
+            engine().removeNow(object());
             log("after");
             co_await nextFrame();
             log("never");
@@ -122,7 +122,7 @@ TEST_F(Sequences, SequenceCanStopAndDestroyItself) {
         static void describe(Describe<Self>& d) { d.sequence("Run", &Self::Run); }
     };
     ComponentRegistry::global().add<Self>("SelfStopper");
-    auto& s = w.object("self").addComponent<Self>();
+    auto& s = w.object("self").add<Self>();
     w.frames(1);
     s.startSequence("Run");
     w.frames(3);
@@ -131,24 +131,24 @@ TEST_F(Sequences, SequenceCanStopAndDestroyItself) {
 }
 
 TEST_F(Sequences, NamedTimersFireWhileInactiveAndRepeat) {
-    p->invoke("Tick", 1.0f);
-    p->gameObject().setActive(false);
+    p->startTimer("Tick", 1.0f);
+    p->object().setActive(false);
     p->setEnabled(false);
     w.run(1.0f);
     EXPECT_EQ(w.count("s:tick"), 1);
-    EXPECT_FALSE(p->isInvoking("Tick"));
+    EXPECT_FALSE(p->timerRunning("Tick"));
 
-    p->invokeRepeating("Tick", 0.5f, 0.25f);
+    p->startTimer("Tick", 0.5f, 0.25f);
     w.run(1.0f);  // 0.5, 0.75, 1.0
     EXPECT_EQ(w.count("s:tick"), 4);
-    p->cancelInvoke("Tick");
+    p->stopTimer("Tick");
     w.run(1.0f);
     EXPECT_EQ(w.count("s:tick"), 4);
     EXPECT_EQ(w.events("timer").size(), 4u);
 }
 
 TEST_F(Sequences, TimersEndWithTheirBehaviour) {
-    p->invoke("Tick", 0.1f);
+    p->startTimer("Tick", 0.1f);
     w.engine.destroy(*p);
     w.run(1.0f);
     EXPECT_EQ(w.count("s:tick"), 0);

@@ -1,4 +1,4 @@
-// Removal while game code runs: onDestroy hooks and wakes that destroy, add or create things,
+// Removal while game code runs: onRemove hooks and wakes that destroy, add or create things,
 // scene teardown, engine shutdown and copies placed inside their own source.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ using namespace mx::test;
 
 namespace {
 
-/// Does one harmful thing from its onDestroy (or its awake), chosen per case.
+/// Does one harmful thing from its onRemove (or its onLoad), chosen per case.
 class Wrecker : public Behaviour {
 public:
     enum class Act {
@@ -22,35 +22,35 @@ public:
         Spawn,
         SpawnChild
     };
-    Act onDestroyAct = Act::None;
-    Handle<GameObject> victim;
-    bool destroyVictimOnAwake = false;
+    Act onRemoveAct = Act::None;
+    Handle<SceneObject> victim;
+    bool destroyVictimOnLoad = false;
 
-    void awake() override {
-        if (destroyVictimOnAwake && victim) engine().destroyImmediate(*victim);
+    void onLoad() override {
+        if (destroyVictimOnLoad && victim) engine().removeNow(*victim);
     }
-    void onDestroy() override {
+    void onRemove() override {
         log("wrecker:destroy");
-        switch (onDestroyAct) {
+        switch (onRemoveAct) {
             case Act::None:
                 break;
             case Act::DestroyOwnObject:
-                engine().destroyImmediate(gameObject());
+                engine().removeNow(object());
                 break;
             case Act::DestroyParent:
-                engine().destroyImmediate(transform().parent()->gameObject());
+                engine().removeNow(transform().parent()->object());
                 break;
             case Act::DestroyVictim:
-                if (victim) engine().destroyImmediate(*victim);
+                if (victim) engine().removeNow(*victim);
                 break;
             case Act::AddComponents:  // enough to move the component list in memory
-                for (int i = 0; i < 8; ++i) gameObject().addComponent<Probe>().label = "added";
+                for (int i = 0; i < 8; ++i) object().add<Probe>().label = "added";
                 break;
             case Act::Spawn:
-                engine().createObject("spawned").addComponent<Probe>().label = "spawned";
+                engine().createObject("spawned").add<Probe>().label = "spawned";
                 break;
             case Act::SpawnChild:  // under the object that is going
-                engine().createObject("late", &gameObject());
+                engine().createObject("late", &object());
                 break;
         }
     }
@@ -63,8 +63,8 @@ struct Teardown : ::testing::Test {
         registerProbes();
         ComponentRegistry::global().add<Wrecker>("CoreWrecker");
     }
-    Probe& probe(GameObject& o, const std::string& label) {
-        auto& p = o.addComponent<Probe>();
+    Probe& probe(SceneObject& o, const std::string& label) {
+        auto& p = o.add<Probe>();
         p.label = label;
         return p;
     }
@@ -72,7 +72,7 @@ struct Teardown : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Teardown, OnDestroyThatRemovesMoreIsToldOnceAndEndsSafely) {
+TEST_F(Teardown, OnRemoveThatRemovesMoreIsToldOnceAndEndsSafely) {
     using Act = Wrecker::Act;
     enum class Target { Wrecker, Host, Parent };
     struct Case {
@@ -92,12 +92,12 @@ TEST_F(Teardown, OnDestroyThatRemovesMoreIsToldOnceAndEndsSafely) {
         w.engine.trace().clear();
         auto& parent = w.object("parent");
         auto& host = w.object("host", &parent);
-        auto& wrecker = host.addComponent<Wrecker>();
-        wrecker.onDestroyAct = c.act;
+        auto& wrecker = host.add<Wrecker>();
+        wrecker.onRemoveAct = c.act;
         probe(host, "sibling");  // after the wrecker in the list
         probe(parent, "parent");
         w.frames(1);
-        Handle<GameObject> hp = parent.handle(), hh = host.handle();
+        Handle<SceneObject> hp = parent.handle(), hh = host.handle();
         if (c.target == Target::Wrecker) w.engine.destroy(wrecker);
         if (c.target == Target::Host) w.engine.destroy(host);
         if (c.target == Target::Parent) w.engine.destroy(parent);
@@ -105,11 +105,11 @@ TEST_F(Teardown, OnDestroyThatRemovesMoreIsToldOnceAndEndsSafely) {
         EXPECT_EQ(w.count("wrecker:destroy"), 1);
         EXPECT_EQ(w.count("sibling:destroy"), 1);
         EXPECT_EQ(w.count("parent:destroy"), c.parentGoes ? 1 : 0);
-        EXPECT_EQ(w.count("added:awake"), 0);  // nothing wakes on an object on its way out
+        EXPECT_EQ(w.count("added:onLoad"), 0);  // nothing wakes on an object on its way out
         EXPECT_FALSE(hh);
         EXPECT_EQ(hp.empty(), c.parentGoes);
         EXPECT_EQ(w.engine.find("late"), nullptr);  // goes with the tree it was placed in
-        if (hp) w.engine.destroyImmediate(*hp);
+        if (hp) w.engine.removeNow(*hp);
     }
 }
 
@@ -119,24 +119,24 @@ TEST_F(Teardown, PointersTakenInACallStayValidAfterAnImmediateRemoval) {
     Probe& p = probe(a, "a");
     w.frames(1);
     Probe* raw = p.handle<Probe>().get();
-    w.engine.destroyImmediate(a);
+    w.engine.removeNow(a);
     EXPECT_TRUE(raw->isDestroyed());
     raw->counter = 3;  // still ours to touch until the frame ends
     EXPECT_EQ(p.handle<Probe>().get(), nullptr);
 
-    // An awake woken by an activation removes a sibling that the same activation still has
+    // An onLoad run by an activation removes a sibling that the same activation still has
     // to tell.
     auto& root = w.object("root");
     auto& first = w.object("first", &root);
     auto& second = w.object("second", &root);
     probe(second, "second");
-    auto& wrecker = first.addComponent<Wrecker>();
+    auto& wrecker = first.add<Wrecker>();
     wrecker.victim = second.handle();
-    wrecker.destroyVictimOnAwake = true;
+    wrecker.destroyVictimOnLoad = true;
     root.setActive(false);
     w.frames(1);
     root.setActive(true);
-    EXPECT_EQ(w.count("second:awake"), 0);
+    EXPECT_EQ(w.count("second:onLoad"), 0);
     EXPECT_EQ(w.engine.find("second"), nullptr);
 }
 
@@ -144,12 +144,12 @@ TEST_F(Teardown, SceneSwitchTakesEverythingTheTeardownTouches) {
     w.engine.setBuildList({
         {"level",
          [](Engine& e) {
-             auto& spawner = e.createObject("spawner").addComponent<Wrecker>();
-             spawner.onDestroyAct = Wrecker::Act::Spawn;
-             auto& killer = e.createObject("killer").addComponent<Wrecker>();
-             killer.onDestroyAct = Wrecker::Act::DestroyVictim;
+             auto& spawner = e.createObject("spawner").add<Wrecker>();
+             spawner.onRemoveAct = Wrecker::Act::Spawn;
+             auto& killer = e.createObject("killer").add<Wrecker>();
+             killer.onRemoveAct = Wrecker::Act::DestroyVictim;
              auto& victim = e.createObject("victim");
-             victim.addComponent<Probe>().label = "victim";
+             victim.add<Probe>().label = "victim";
              killer.victim = victim.handle();
          }},
         {"menu", [](Engine& e) { e.createObject("menu"); }},
@@ -158,19 +158,19 @@ TEST_F(Teardown, SceneSwitchTakesEverythingTheTeardownTouches) {
     w.frames(1);
     w.engine.loadScene("menu");
     w.frames(2);
-    // Objects made by onDestroy during the teardown do not leak into the next scene.
+    // Objects made by onRemove during the teardown do not leak into the next scene.
     ASSERT_EQ(w.engine.liveObjects().size(), 1u);
     EXPECT_EQ(w.engine.liveObjects()[0]->name(), "menu");
     EXPECT_EQ(w.count("victim:destroy"), 1);
-    EXPECT_EQ(w.count("spawned:awake"), 0);
+    EXPECT_EQ(w.count("spawned:onLoad"), 0);
 }
 
-TEST(TeardownAtShutdown, OnDestroyMayCreateObjectsWhileTheEngineCloses) {
+TEST(TeardownAtShutdown, OnRemoveMayCreateObjectsWhileTheEngineCloses) {
     registerProbes();
     ComponentRegistry::global().add<Wrecker>("CoreWrecker");
     World w;
     for (int i = 0; i < 6; ++i)
-        w.object("spawner").addComponent<Wrecker>().onDestroyAct = Wrecker::Act::Spawn;
+        w.object("spawner").add<Wrecker>().onRemoveAct = Wrecker::Act::Spawn;
     w.frames(1);
     SUCCEED();  // the engine closes here; ASan reports a walk over a list that grew
 }
@@ -187,17 +187,16 @@ TEST_F(Teardown, CopyPlacedInsideItsSourceCopiesTheTreeAsItWas) {
         inner.otherProbe = root.handle<Probe>();
         leaf.setActive(false);
         w.frames(1);
-        GameObject& copy = w.engine.instantiate(source, {}, {}, w.engine.find(under));
+        SceneObject& copy = w.engine.copy(source, {}, {}, w.engine.find(under));
         ASSERT_EQ(copy.transform().childCount(), 1);
         Transform* copiedLeaf = copy.transform().find("child/leaf");
         ASSERT_NE(copiedLeaf, nullptr);
         EXPECT_EQ(copiedLeaf->childCount(), 0);
-        EXPECT_EQ(copy.getComponent<Probe>()->other.get(), &copy);
-        EXPECT_EQ(copiedLeaf->gameObject().getComponent<Probe>()->otherProbe.get(),
-                  copy.getComponent<Probe>());
-        EXPECT_FALSE(copiedLeaf->gameObject().activeInHierarchy());
-        EXPECT_EQ(w.count("inner:awake"), 0);  // the copy's inactive leaf waits for activation
-        w.engine.destroyImmediate(source);
+        EXPECT_EQ(copy.get<Probe>()->other.get(), &copy);
+        EXPECT_EQ(copiedLeaf->object().get<Probe>()->otherProbe.get(), copy.get<Probe>());
+        EXPECT_FALSE(copiedLeaf->object().activeInTree());
+        EXPECT_EQ(w.count("inner:onLoad"), 0);  // the copy's inactive leaf waits for activation
+        w.engine.removeNow(source);
     }
 }
 
@@ -205,7 +204,7 @@ TEST_F(Teardown, SequencesEndWithTheirObjectEvenBeforeItsFirstWake) {
     // Started during a scene's build, before the wake: deactivating still ends it.
     Probe& p = probe(w.object("early"), "early");
     p.startSequence("Forever");
-    p.gameObject().setActive(false);
+    p.object().setActive(false);
     w.frames(3);
     EXPECT_EQ(p.counter, 1);
     EXPECT_EQ(p.runningSequences(), 0);
@@ -229,7 +228,7 @@ TEST_F(Teardown, ARoutinesLocalsMayCallBackWhenItsFrameIsFreed) {
     };
     ComponentRegistry::global().add<Holder>("CoreRestartHolder");
     Probe& target = probe(w.object("target"), "target");
-    auto& holder = w.object("holder").addComponent<Holder>();
+    auto& holder = w.object("holder").add<Holder>();
     holder.target = &target;
     w.frames(1);
     holder.startSequence("Run");

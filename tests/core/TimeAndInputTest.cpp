@@ -16,7 +16,7 @@ TEST(Time, FixedStepsFollowScaledTimeWithACap) {
         int steps = 0;
         float stepDelta = 0;
         float stepTime = 0;
-        void fixedUpdate() override {
+        void onPhysicsStep() override {
             ++steps;
             stepDelta = deltaTime();
             stepTime = time();
@@ -25,7 +25,7 @@ TEST(Time, FixedStepsFollowScaledTimeWithACap) {
     };
     ComponentRegistry::global().add<Counter>("TimeCounter");
     World w;
-    auto& c = w.object("c").addComponent<Counter>();
+    auto& c = w.object("c").add<Counter>();
     w.frames(60, 1.0f / 60);  // one second: 50 steps of 0.02 s
     EXPECT_EQ(c.steps, 50);
     EXPECT_FLOAT_EQ(c.stepDelta, 0.02f);

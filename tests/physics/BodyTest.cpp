@@ -16,14 +16,14 @@ TEST_F(BodyTest, FallsUnderGravityByItsScale) {
     const float fall = g * kStep * kStep * n * (n + 1) / 2;
     for (const float scale : {1.0f, 0.0f, 2.0f}) {
         SCOPED_TRACE(scale);
-        GameObject& o = at("box", {0, 10});
+        SceneObject& o = at("box", {0, 10});
         auto& rb = body(o, BodyType::Dynamic, scale);
         box(o, {1, 1});
         steps(static_cast<int>(n));
         EXPECT_NEAR(o.transform().position().y, 10 + fall * scale, 1e-3f);
         EXPECT_NEAR(rb.velocity().y, g * scale * n * kStep, 1e-3f);
         EXPECT_NEAR(rb.position().y, o.transform().position().y, 1e-5f);
-        e.destroyImmediate(o);
+        e.removeNow(o);
     }
 }
 
@@ -35,7 +35,7 @@ TEST_F(BodyTest, ImpulseChangesVelocityAtOnceForceOverOneStep) {
     };
     // Mass 8: an impulse of 400 adds 50 at once; a force of 400 adds 400 / 8 * 0.02 in a step.
     for (const Case c : {Case{ForceMode2D::Impulse, 50, 50}, Case{ForceMode2D::Force, 0, 1}}) {
-        GameObject& o = at("enemy", {0, 0});
+        SceneObject& o = at("enemy", {0, 0});
         auto& rb = body(o);
         box(o, {1, 1});
         rb.setMass(8);
@@ -45,16 +45,16 @@ TEST_F(BodyTest, ImpulseChangesVelocityAtOnceForceOverOneStep) {
         steps(1);
         EXPECT_NEAR(rb.velocity().y, c.after, 1e-4f);
         EXPECT_NEAR(o.transform().position().y, c.after * kStep, 1e-4f);
-        e.destroyImmediate(o);
+        e.removeNow(o);
     }
 }
 
 TEST_F(BodyTest, MassFollowsDensityUntilSet) {
-    GameObject& o = at("player", {0, 0});
+    SceneObject& o = at("player", {0, 0});
     auto& rb = body(o);
-    auto& capsule = o.addComponent<CapsuleCollider2D>();
+    auto& capsule = o.add<CapsuleCollider>();
     capsule.setSize({1, 3});
-    // A trigger hit area on a child adds no weight.
+    // A sensor hit area on a child adds no weight.
     circle(at("hitArea", {0, 2}, &o), 1, true);
     steps(1);
     // Box 1 x 2 plus two half circles of radius 0.5.
@@ -69,14 +69,14 @@ TEST_F(BodyTest, MassFollowsDensityUntilSet) {
 }
 
 TEST_F(BodyTest, TransformMovesCarryTheBodyOnlyWhenTheyHappen) {
-    GameObject& parent = at("platform", {0, 0});
-    GameObject& free = at("free", {0, 0});
-    GameObject& child = at("rider", {1, 0}, &parent);
-    GameObject& faller = at("faller", {0, 20});
+    SceneObject& parent = at("platform", {0, 0});
+    SceneObject& free = at("free", {0, 0});
+    SceneObject& child = at("rider", {1, 0}, &parent);
+    SceneObject& faller = at("faller", {0, 20});
     auto& freeBody = body(free);
     auto& childBody = body(child);
     body(faller, BodyType::Dynamic, 1);
-    for (GameObject* o : {&free, &child, &faller}) box(*o, {0.5f, 0.5f});
+    for (SceneObject* o : {&free, &child, &faller}) box(*o, {0.5f, 0.5f});
     steps(30);
     // Bodies that only physics moves, or that nothing moves, are never put back by hand.
     EXPECT_EQ(physics.transformMoves(), 0u);
@@ -98,7 +98,7 @@ TEST_F(BodyTest, TransformMovesCarryTheBodyOnlyWhenTheyHappen) {
 }
 
 TEST_F(BodyTest, VelocityMovesTheTransformAndKeepsItsZ) {
-    GameObject& o = at("shot", {0, 0});
+    SceneObject& o = at("shot", {0, 0});
     o.transform().setPosition({0, 0, -2});
     auto& rb = body(o, BodyType::Kinematic);
     circle(o, 0.2f, true);
@@ -109,12 +109,12 @@ TEST_F(BodyTest, VelocityMovesTheTransformAndKeepsItsZ) {
     EXPECT_EQ(physics.transformMoves(), 0u);
 }
 
-TEST_F(BodyTest, MovePositionReachesTheTargetInOneStepAndKeepsTheVelocity) {
-    GameObject& o = at("lift", {0, 0});
+TEST_F(BodyTest, MoveToReachesTheTargetInOneStepAndKeepsTheVelocity) {
+    SceneObject& o = at("lift", {0, 0});
     auto& rb = body(o, BodyType::Kinematic);
     box(o, {2, 0.5f});
     steps(1);
-    rb.movePosition({1, 1.5f});
+    rb.moveTo({1, 1.5f});
     steps(1);
     EXPECT_NEAR(rb.position().x, 1, 1e-4f);
     EXPECT_NEAR(o.transform().position().y, 1.5f, 1e-4f);
@@ -126,7 +126,7 @@ TEST_F(BodyTest, MovePositionReachesTheTargetInOneStepAndKeepsTheVelocity) {
 TEST_F(BodyTest, RotationFollowsPhysicsUnlessFrozenAndKeepsAMirror) {
     for (const bool frozen : {false, true}) {
         SCOPED_TRACE(frozen);
-        GameObject& o = at("wheel", {0, 0});
+        SceneObject& o = at("wheel", {0, 0});
         o.transform().setEulerAngles({0, 180, 0});  // mirrored sprite
         auto& rb = body(o);
         circle(o, 0.5f);
@@ -137,17 +137,17 @@ TEST_F(BodyTest, RotationFollowsPhysicsUnlessFrozenAndKeepsAMirror) {
         if (frozen) {
             EXPECT_NEAR(up.x, 0, 1e-4f);
         } else {
-            // A quarter turn counter-clockwise (less the default angular drag).
+            // A quarter turn counter-clockwise (less the default angular damping).
             EXPECT_LT(up.x, -0.9f);
         }
         // Still mirrored: its forward axis points away from the camera as before.
         EXPECT_NEAR(o.transform().forward().z, -1, 1e-4f);
-        e.destroyImmediate(o);
+        e.removeNow(o);
     }
 }
 
 TEST_F(BodyTest, InactiveBodyLeavesTheWorldAndComesBackWithItsVelocity) {
-    GameObject& o = at("walker", {0, 0});
+    SceneObject& o = at("walker", {0, 0});
     auto& rb = body(o);
     box(o, {1, 1});
     rb.setVelocity({1, 0});

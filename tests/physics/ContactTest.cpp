@@ -12,13 +12,13 @@ using Lines = std::vector<std::string>;
 namespace {
 
 struct ContactTest : PhysicsTest {
-    // A static trigger zone at the origin, and a floating ball well outside it.
-    GameObject& zone = at("zone", {0, 0});
-    BoxCollider2D& zoneCollider = box(zone, {2, 2}, true);
+    // A static sensor zone at the origin, and a floating ball well outside it.
+    SceneObject& zone = at("zone", {0, 0});
+    BoxCollider& zoneCollider = box(zone, {2, 2}, true);
     ContactProbe& zoneProbe = probe(zone);
-    GameObject& ball = at("ball", {-5, 0});
-    Rigidbody2D& ballBody = body(ball);
-    CircleCollider2D& ballCollider = circle(ball, 0.5f);
+    SceneObject& ball = at("ball", {-5, 0});
+    Body& ballBody = body(ball);
+    CircleCollider& ballCollider = circle(ball, 0.5f);
     ContactProbe& ballProbe = probe(ball);
 
     /// Lines logged since the last forget().
@@ -35,7 +35,7 @@ bool has(const Lines& l, const std::string& line) {
 
 }  // namespace
 
-TEST_F(ContactTest, TriggerPairEntersStaysEveryStepAndLeaves) {
+TEST_F(ContactTest, SensorPairEntersStaysEveryStepAndLeaves) {
     steps(2);
     EXPECT_TRUE(lines().empty());
     moveTo(ball, {0, 0});
@@ -61,13 +61,13 @@ TEST_F(ContactTest, PairThatBeginsAndEndsBetweenDispatchesReportsBoth) {
     EXPECT_EQ(lines().size(), 4u);
 }
 
-TEST_F(ContactTest, TriggerOrSolidDecidesTheCallsAndWhetherBodiesPass) {
-    for (const bool trigger : {false, true}) {
-        SCOPED_TRACE(trigger);
-        GameObject& ground = at("ground", {0, -10});
-        box(ground, {10, 1}, trigger);
+TEST_F(ContactTest, SensorOrSolidDecidesTheCallsAndWhetherBodiesPass) {
+    for (const bool sensor : {false, true}) {
+        SCOPED_TRACE(sensor);
+        SceneObject& ground = at("ground", {0, -10});
+        box(ground, {10, 1}, sensor);
         probe(ground);
-        GameObject& crate = at("crate", {0, -8.5f});
+        SceneObject& crate = at("crate", {0, -8.5f});
         body(crate, BodyType::Dynamic, 1);
         box(crate, {1, 1});
         probe(crate);
@@ -75,15 +75,15 @@ TEST_F(ContactTest, TriggerOrSolidDecidesTheCallsAndWhetherBodiesPass) {
         const Lines l = since();
         EXPECT_EQ(has(l, "ground:hit:crate") && has(l, "crate:hit:ground") &&
                       has(l, "crate:hitStay:ground"),
-                  !trigger);
-        EXPECT_EQ(has(l, "ground:enter:crate") && has(l, "crate:enter:ground"), trigger);
-        if (trigger) {
+                  !sensor);
+        EXPECT_EQ(has(l, "ground:enter:crate") && has(l, "crate:enter:ground"), sensor);
+        if (sensor) {
             EXPECT_LT(crate.transform().position().y, -11);  // fell through
         } else {
             EXPECT_NEAR(crate.transform().position().y, -9, 0.05f);  // rests on top
         }
-        e.destroyImmediate(ground);
-        e.destroyImmediate(crate);
+        e.removeNow(ground);
+        e.removeNow(crate);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(ContactTest, DisabledColliderLeavesAndComesBackWhenEnabled) {
     steps(3);
     // The partner is told; the disabled collider gets nothing more.
     EXPECT_EQ(since(), Lines{"ball:exit:zone"});
-    EXPECT_EQ(physics.overlapCircleAll({0, 0}, 0.1f), std::vector<Collider2D*>{&ballCollider});
+    EXPECT_EQ(physics.overlapCircleAll({0, 0}, 0.1f), std::vector<Collider*>{&ballCollider});
     zoneCollider.setEnabled(true);
     steps(1);
     EXPECT_EQ(since(), (Lines{"zone:enter:ball", "ball:enter:zone"}));
@@ -122,31 +122,31 @@ TEST_F(ContactTest, HandlerThatEndsAPairReportsTheLeaveInTheSameDispatch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.action) << " on " << c.on);
-        GameObject& area = at("area", {20, 0});
+        SceneObject& area = at("area", {20, 0});
         auto& areaCollider = box(area, {2, 2}, true);
         auto& areaProbe = probe(area);
-        GameObject& visitor = at("visitor", {20, 0});
+        SceneObject& visitor = at("visitor", {20, 0});
         body(visitor);
         circle(visitor, 0.5f);
         probe(visitor);
         int stays = 0;
         bool goneAtOnce = false;
-        areaProbe.hook = [&](ContactProbe&, const std::string& call, Collider2D&) {
+        areaProbe.hook = [&](ContactProbe&, const std::string& call, Collider&) {
             if (call != c.on || (call == "stay" && ++stays != 2)) return;
             if (c.action == Action::DisableCollider) areaCollider.setEnabled(false);
             if (c.action == Action::DeactivateObject) area.setActive(false);
             if (c.action == Action::DestroyCollider) {
                 e.destroy(areaCollider);
                 const auto found = physics.overlapCircleAll({20, 0}, 0.1f);
-                goneAtOnce = area.getComponent<Collider2D>() == nullptr && found.size() == 1 &&
-                             &found[0]->gameObject() == &visitor;
+                goneAtOnce = area.get<Collider>() == nullptr && found.size() == 1 &&
+                             &found[0]->object() == &visitor;
             }
         };
         steps(6);
         EXPECT_EQ(since(), c.expected);
         EXPECT_EQ(goneAtOnce, c.action == Action::DestroyCollider);
-        e.destroyImmediate(area);
-        e.destroyImmediate(visitor);
+        e.removeNow(area);
+        e.removeNow(visitor);
     }
 }
 
@@ -159,19 +159,19 @@ TEST_F(ContactTest, DestroyedObjectsContactsVanish) {
     // Its last step still ran before the end of the frame removed it; then the zone hears it
     // leave, and nothing more.
     EXPECT_EQ(since(), (Lines{"zone:stay:ball", "ball:stay:zone", "zone:exit:ball"}));
-    GameObject& other = at("other", {0, 0});
+    SceneObject& other = at("other", {0, 0});
     body(other);
     circle(other, 0.5f);
     steps(2);
     EXPECT_EQ(since(), (Lines{"zone:enter:other", "zone:stay:other"}));
 }
 
-TEST_F(ContactTest, StaticAndKinematicCollidersMeetWhenATriggerIsInvolved) {
+TEST_F(ContactTest, StaticAndKinematicCollidersMeetWhenASensorIsInvolved) {
     struct Case {
         std::optional<BodyType> mover;
-        bool moverTrigger;
+        bool moverSensor;
         std::optional<BodyType> target;
-        bool targetTrigger;
+        bool targetSensor;
         bool meet;
     };
     const Case cases[] = {
@@ -187,13 +187,13 @@ TEST_F(ContactTest, StaticAndKinematicCollidersMeetWhenATriggerIsInvolved) {
         SCOPED_TRACE(testing::Message()
                      << "mover " << (c.mover ? static_cast<int>(*c.mover) : -1) << " target "
                      << (c.target ? static_cast<int>(*c.target) : -1));
-        GameObject& target = at("target", {30, 0});
+        SceneObject& target = at("target", {30, 0});
         if (c.target) body(target, *c.target);
-        box(target, {1, 1}, c.targetTrigger);
+        box(target, {1, 1}, c.targetSensor);
         probe(target);
-        GameObject& mover = at("mover", {27, 0});
+        SceneObject& mover = at("mover", {27, 0});
         if (c.mover) body(mover, *c.mover);
-        box(mover, {1, 1}, c.moverTrigger);
+        box(mover, {1, 1}, c.moverSensor);
         probe(mover);
         steps(1);
         moveTo(mover, {30, 0.2f});
@@ -206,8 +206,8 @@ TEST_F(ContactTest, StaticAndKinematicCollidersMeetWhenATriggerIsInvolved) {
                            "mover:stay:target",  "target:exit:mover",  "mover:exit:target"}
                    : Lines{};
         EXPECT_EQ(l, expected);
-        e.destroyImmediate(target);
-        e.destroyImmediate(mover);
+        e.removeNow(target);
+        e.removeNow(mover);
     }
 }
 
@@ -230,16 +230,16 @@ TEST_F(ContactTest, CollisionMatrixAndObjectLayersDecideWhetherPairsTouch) {
 
 TEST_F(ContactTest, ChildColliderRidesItsParentsBodyAndReportsOnItsOwnObject) {
     moveTo(ball, {0, 50});
-    GameObject& virus = at("virus", {-10, 0});
+    SceneObject& virus = at("virus", {-10, 0});
     auto& virusBody = body(virus);
     box(virus, {0.5f, 0.5f});
     probe(virus);
-    GameObject& hitArea = at("hitArea", {2, 0}, &virus);
+    SceneObject& hitArea = at("hitArea", {2, 0}, &virus);
     auto& hitCollider = circle(hitArea, 0.25f, true);
     probe(hitArea);
     virusBody.setVelocity({50, 0});  // one unit per step
     steps(12);
-    EXPECT_EQ(hitCollider.attachedRigidbody(), &virusBody);
+    EXPECT_EQ(hitCollider.attachedBody(), &virusBody);
     EXPECT_NEAR(hitArea.transform().position().x, virus.transform().position().x + 2, 1e-4f);
     Lines seen;
     for (const auto& l : since())
@@ -251,14 +251,14 @@ TEST_F(ContactTest, ChildColliderRidesItsParentsBodyAndReportsOnItsOwnObject) {
 
 TEST_F(ContactTest, RigidBodyAddedLaterTakesOverItsObjectsColliders) {
     moveTo(zone, {40, 0});
-    GameObject& crate = at("crate", {0, 5});
+    SceneObject& crate = at("crate", {0, 5});
     auto& crateCollider = box(crate, {1, 1});
     steps(5);
-    EXPECT_EQ(crateCollider.attachedRigidbody(), nullptr);
+    EXPECT_EQ(crateCollider.attachedBody(), nullptr);
     EXPECT_NEAR(crate.transform().position().y, 5, 1e-6f);  // a static collider stays put
-    auto& rb = crate.addComponent<Rigidbody2D>();
+    auto& rb = crate.add<Body>();
     steps(5);
-    EXPECT_EQ(crateCollider.attachedRigidbody(), &rb);
+    EXPECT_EQ(crateCollider.attachedBody(), &rb);
     EXPECT_LT(crate.transform().position().y, 5);
     EXPECT_NEAR(rb.mass(), 1, 1e-4f);
 }

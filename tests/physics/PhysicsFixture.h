@@ -9,32 +9,32 @@
 #include <vector>
 
 #include "core/Behaviour.h"
-#include "core/Physics2D.h"
-#include "core/physics/BoxCollider2D.h"
-#include "core/physics/CapsuleCollider2D.h"
-#include "core/physics/CircleCollider2D.h"
-#include "core/physics/Rigidbody2D.h"
+#include "core/Physics.h"
+#include "core/physics/Body.h"
+#include "core/physics/BoxCollider.h"
+#include "core/physics/CapsuleCollider.h"
+#include "core/physics/CircleCollider.h"
 #include "tests/support/Harness.h"
 
 namespace mx::test {
 
-/// Logs "<label>:<call>:<other object>", call being enter/stay/exit for triggers and
+/// Logs "<label>:<call>:<other object>", call being enter/stay/exit for sensors and
 /// hit/hitStay/hitExit for collisions; `hook` runs after each log line.
 class ContactProbe : public Behaviour {
 public:
     std::string label;
-    std::function<void(ContactProbe&, const std::string& call, Collider2D& other)> hook;
+    std::function<void(ContactProbe&, const std::string& call, Collider& other)> hook;
 
-    void onTriggerEnter(Collider2D& o) override { note("enter", o); }
-    void onTriggerStay(Collider2D& o) override { note("stay", o); }
-    void onTriggerExit(Collider2D& o) override { note("exit", o); }
-    void onCollisionEnter(Collider2D& o) override { note("hit", o); }
-    void onCollisionStay(Collider2D& o) override { note("hitStay", o); }
-    void onCollisionExit(Collider2D& o) override { note("hitExit", o); }
+    void onAreaEnter(Collider& o) override { note("enter", o); }
+    void onAreaStay(Collider& o) override { note("stay", o); }
+    void onAreaLeave(Collider& o) override { note("exit", o); }
+    void onContactBegin(Collider& o) override { note("hit", o); }
+    void onContactStay(Collider& o) override { note("hitStay", o); }
+    void onContactEnd(Collider& o) override { note("hitExit", o); }
 
 private:
-    void note(const std::string& call, Collider2D& o) {
-        log(label + ":" + call + ":" + o.gameObject().name());
+    void note(const std::string& call, Collider& o) {
+        log(label + ":" + call + ":" + o.object().name());
         if (hook) hook(*this, call, o);
     }
 };
@@ -42,42 +42,42 @@ private:
 struct PhysicsTest : ::testing::Test {
     World w;
     Engine& e = w.engine;
-    Physics2D& physics = w.engine.physics();
+    Physics& physics = w.engine.physics();
     static constexpr float kStep = 0.02f;
 
     /// Runs `n` frames of exactly one physics step each.
     void steps(int n) { w.frames(n, kStep); }
 
-    GameObject& at(const std::string& name, Vec2 p, GameObject* parent = nullptr) {
-        GameObject& o = w.object(name, parent);
+    SceneObject& at(const std::string& name, Vec2 p, SceneObject* parent = nullptr) {
+        SceneObject& o = w.object(name, parent);
         o.transform().setLocalPosition({p.x, p.y, 0});
         return o;
     }
     /// A body that floats (gravity off) unless told otherwise.
-    Rigidbody2D& body(GameObject& o, BodyType type = BodyType::Dynamic, float gravityScale = 0) {
-        auto& rb = o.addComponent<Rigidbody2D>();
+    Body& body(SceneObject& o, BodyType type = BodyType::Dynamic, float gravityScale = 0) {
+        auto& rb = o.add<Body>();
         rb.setBodyType(type);
         rb.setGravityScale(gravityScale);
         return rb;
     }
-    BoxCollider2D& box(GameObject& o, Vec2 size, bool trigger = false) {
-        auto& c = o.addComponent<BoxCollider2D>();
+    BoxCollider& box(SceneObject& o, Vec2 size, bool sensor = false) {
+        auto& c = o.add<BoxCollider>();
         c.setSize(size);
-        c.setTrigger(trigger);
+        c.setSensor(sensor);
         return c;
     }
-    CircleCollider2D& circle(GameObject& o, float radius, bool trigger = false) {
-        auto& c = o.addComponent<CircleCollider2D>();
+    CircleCollider& circle(SceneObject& o, float radius, bool sensor = false) {
+        auto& c = o.add<CircleCollider>();
         c.setRadius(radius);
-        c.setTrigger(trigger);
+        c.setSensor(sensor);
         return c;
     }
-    ContactProbe& probe(GameObject& o) {
-        auto& p = o.addComponent<ContactProbe>();
+    ContactProbe& probe(SceneObject& o) {
+        auto& p = o.add<ContactProbe>();
         p.label = o.name();
         return p;
     }
-    void moveTo(GameObject& o, Vec2 p) { o.transform().setPosition({p.x, p.y, 0}); }
+    void moveTo(SceneObject& o, Vec2 p) { o.transform().setPosition({p.x, p.y, 0}); }
     [[nodiscard]] std::vector<std::string> lines() const { return w.lines(); }
     void forget() { e.trace().clear(); }
 };

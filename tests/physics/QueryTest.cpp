@@ -1,4 +1,4 @@
-// Ray casts and circle overlaps: masks, distances, triggers, and a world that changed since the
+// Ray casts and circle overlaps: masks, distances, sensors, and a world that changed since the
 // last step.
 #include <cmath>
 
@@ -12,19 +12,19 @@ namespace {
 
 struct QueryTest : PhysicsTest {
     static constexpr LayerMask kLayer8{1u << 8};
-    // Two walls on the x axis, the second on layer 8, and a trigger zone before them.
-    GameObject& wallA = at("wallA", {5, 0});
-    BoxCollider2D& wallACollider = box(wallA, {1, 1});
-    GameObject& wallB = at("wallB", {10, 0});
-    BoxCollider2D& wallBCollider = box(wallB, {1, 1});
-    GameObject& zone = at("zone", {3, 0});
-    BoxCollider2D& zoneCollider = box(zone, {1, 1}, true);
+    // Two walls on the x axis, the second on layer 8, and a sensor zone before them.
+    SceneObject& wallA = at("wallA", {5, 0});
+    BoxCollider& wallACollider = box(wallA, {1, 1});
+    SceneObject& wallB = at("wallB", {10, 0});
+    BoxCollider& wallBCollider = box(wallB, {1, 1});
+    SceneObject& zone = at("zone", {3, 0});
+    BoxCollider& zoneCollider = box(zone, {1, 1}, true);
     QueryTest() {
         wallB.setLayer(8);
         steps(1);
     }
-    [[nodiscard]] std::string nameOf(const RaycastHit2D& hit) const {
-        return hit ? hit.collider->gameObject().name() : "nothing";
+    [[nodiscard]] std::string nameOf(const RayHit& hit) const {
+        return hit ? hit.collider->object().name() : "nothing";
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(QueryTest, RaycastFindsTheFirstColliderOnItsLayersWithinReach) {
         Vec2 origin, direction;
         float distance;
         LayerMask mask;
-        bool triggers;
+        bool sensors;
         const char* hit;
         float at;
     };
@@ -47,7 +47,7 @@ TEST_F(QueryTest, RaycastFindsTheFirstColliderOnItsLayersWithinReach) {
         {"mask skips the first wall", {0, 0}, {1, 0}, INFINITY, kLayer8, false, "wallB", 9.5f},
         {"too short", {0, 0}, {1, 0}, 4.0f, all, false, "nothing", 0},
         {"just long enough", {0, 0}, {1, 0}, 4.6f, all, false, "wallA", 4.5f},
-        {"triggers when asked", {0, 0}, {1, 0}, INFINITY, all, true, "zone", 2.5f},
+        {"sensors when asked", {0, 0}, {1, 0}, INFINITY, all, true, "zone", 2.5f},
         {"starting inside a collider", {5, 0}, {1, 0}, INFINITY, all, false, "wallB", 4.5f},
         {"from below", {5, -5}, {0, 1}, 10.0f, all, false, "wallA", 4.5f},
         {"empty mask", {0, 0}, {1, 0}, INFINITY, LayerMask{}, false, "nothing", 0},
@@ -56,27 +56,27 @@ TEST_F(QueryTest, RaycastFindsTheFirstColliderOnItsLayersWithinReach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        physics.raysHitTriggers = c.triggers;
-        const RaycastHit2D hit = physics.raycast(c.origin, c.direction, c.distance, c.mask);
+        physics.raysHitSensors = c.sensors;
+        const RayHit hit = physics.raycast(c.origin, c.direction, c.distance, c.mask);
         EXPECT_EQ(nameOf(hit), c.hit);
         if (hit) {
             EXPECT_NEAR(hit.distance, c.at, 1e-4f);
         }
     }
-    physics.raysHitTriggers = false;
-    const RaycastHit2D hit = physics.raycast({0, 0.2f}, {1, 0});
+    physics.raysHitSensors = false;
+    const RayHit hit = physics.raycast({0, 0.2f}, {1, 0});
     EXPECT_NEAR(hit.point.x, 4.5f, 1e-4f);
     EXPECT_NEAR(hit.point.y, 0.2f, 1e-4f);
     EXPECT_NEAR(hit.normal.x, -1, 1e-4f);
 }
 
-TEST_F(QueryTest, CircleOverlapIncludesTriggersAndListsInCreationOrder) {
+TEST_F(QueryTest, CircleOverlapIncludesSensorsAndListsInCreationOrder) {
     struct Case {
         const char* what;
         Vec2 centre;
         float radius;
         LayerMask mask;
-        std::vector<Collider2D*> found;
+        std::vector<Collider*> found;
     };
     const LayerMask all = LayerMask::all();
     const Case cases[] = {
@@ -84,7 +84,7 @@ TEST_F(QueryTest, CircleOverlapIncludesTriggersAndListsInCreationOrder) {
         {"stops short of it", {5, 1.2f}, 0.6f, all, {}},
         {"two at once", {4, 0}, 1.6f, all, {&wallACollider, &zoneCollider}},
         {"mask leaves them out", {4, 0}, 1.6f, kLayer8, {}},
-        {"a trigger", {3, 0}, 0.1f, all, {&zoneCollider}},
+        {"a sensor", {3, 0}, 0.1f, all, {&zoneCollider}},
         {"a point inside", {10, 0.3f}, 0, all, {&wallBCollider}},
     };
     for (const Case& c : cases) {
@@ -102,11 +102,11 @@ TEST_F(QueryTest, QueriesSeeTheWorldAsItIsNow) {
     EXPECT_NEAR(physics.raycast({0, 0}, {1, 0}).distance, 5.5f, 1e-4f);
     wallACollider.setEnabled(false);
     EXPECT_EQ(nameOf(physics.raycast({0, 0}, {1, 0})), "wallB");
-    GameObject& crate = at("crate", {2, 0});
+    SceneObject& crate = at("crate", {2, 0});
     circle(crate, 0.5f);
-    e.awakeTree(crate);
+    e.loadTree(crate);
     EXPECT_EQ(nameOf(physics.raycast({0, 0}, {1, 0})), "crate");
-    e.destroy(*crate.getComponent<Collider2D>());
+    e.destroy(*crate.get<Collider>());
     EXPECT_EQ(nameOf(physics.raycast({0, 0}, {1, 0})), "wallB");
     EXPECT_EQ(physics.transformMoves(), 1u);
 }
@@ -116,29 +116,29 @@ TEST_F(QueryTest, MirroredObjectsPlaceTheirCollidersOnTheOtherSide) {
     for (const Mirror m : {Mirror::HalfTurn, Mirror::NegativeScale}) {
         for (const bool withBody : {false, true}) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(m) << " body " << withBody);
-            GameObject& boss = at("boss", {0, 20});
+            SceneObject& boss = at("boss", {0, 20});
             if (m == Mirror::HalfTurn)
                 boss.transform().setEulerAngles({0, 180, 0});
             else
                 boss.transform().setLocalScale({-1, 1, 1});
             if (withBody) body(boss);
-            GameObject& arm = at("arm", {2, 1}, &boss);
+            SceneObject& arm = at("arm", {2, 1}, &boss);
             auto& armBox = box(arm, {1, 1});
             armBox.setOffset({0.5f, 0});
             steps(1);
             // Local x 2.5 lands at world x -2.5; y is not mirrored.
-            const RaycastHit2D hit = physics.raycast({-2.5f, 25}, {0, -1});
+            const RayHit hit = physics.raycast({-2.5f, 25}, {0, -1});
             EXPECT_EQ(hit.collider, &armBox);
             EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
             EXPECT_FALSE(physics.raycast({2.5f, 25}, {0, -1}, 10.0f));
-            e.destroyImmediate(boss);
+            e.removeNow(boss);
         }
     }
 }
 
 TEST_F(QueryTest, CapsuleIsOneColliderOfBoxAndRoundEnds) {
-    GameObject& player = at("player", {0, -20});
-    auto& capsule = player.addComponent<CapsuleCollider2D>();
+    SceneObject& player = at("player", {0, -20});
+    auto& capsule = player.add<CapsuleCollider>();
     capsule.setSize({1, 3});
     steps(1);
     // The flat side at x 0.5, the round top reaching y -18.5, and nothing at the box's corner.
@@ -146,7 +146,7 @@ TEST_F(QueryTest, CapsuleIsOneColliderOfBoxAndRoundEnds) {
     EXPECT_EQ(physics.raycast({0, -10}, {0, -1}).collider, &capsule);
     EXPECT_NEAR(physics.raycast({0, -10}, {0, -1}).distance, 8.5f, 1e-4f);
     EXPECT_EQ(physics.overlapCircle({0.48f, -18.52f}, 0.01f), nullptr);
-    EXPECT_EQ(physics.overlapCircleAll({0, -20}, 2), std::vector<Collider2D*>{&capsule});
+    EXPECT_EQ(physics.overlapCircleAll({0, -20}, 2), std::vector<Collider*>{&capsule});
     capsule.setDirection(CapsuleDirection2D::Horizontal);
     EXPECT_NEAR(physics.raycast({-3, -20}, {1, 0}).distance, 1.5f, 1e-4f);
     // As long as it is wide: a circle.
@@ -162,33 +162,33 @@ TEST_F(QueryTest, LayerMaskByName) {
 }
 
 TEST_F(QueryTest, CopiesKeepEveryPhysicsSetting) {
-    GameObject& t = e.createTemplate("shot");
-    auto& rb = t.addComponent<Rigidbody2D>();
+    SceneObject& t = e.createTemplate("shot");
+    auto& rb = t.add<Body>();
     rb.setBodyType(BodyType::Kinematic);
     rb.setMass(3);
     rb.setGravityScale(0.5f);
     rb.setFreezeRotation(true);
-    auto& capsule = t.addComponent<CapsuleCollider2D>();
+    auto& capsule = t.add<CapsuleCollider>();
     capsule.setSize({2, 0.5f});
     capsule.setDirection(CapsuleDirection2D::Horizontal);
-    capsule.setTrigger(true);
+    capsule.setSensor(true);
     capsule.setOffset({0.25f, 0});
-    GameObject& copy = e.instantiate(t, Vec3(0, -30, 0));
-    const auto* crb = copy.getComponent<Rigidbody2D>();
-    const auto* ccap = copy.getComponent<CapsuleCollider2D>();
+    SceneObject& copy = e.copy(t, Vec3(0, -30, 0));
+    const auto* crb = copy.get<Body>();
+    const auto* ccap = copy.get<CapsuleCollider>();
     ASSERT_TRUE(crb && ccap);
     EXPECT_EQ(crb->bodyType(), BodyType::Kinematic);
     EXPECT_FLOAT_EQ(crb->mass(), 3);
     EXPECT_FLOAT_EQ(crb->gravityScale(), 0.5f);
     EXPECT_TRUE(crb->freezeRotation());
-    EXPECT_TRUE(ccap->isTrigger());
+    EXPECT_TRUE(ccap->sensor());
     EXPECT_EQ(ccap->size(), Vec2(2, 0.5f));
     EXPECT_EQ(ccap->offset(), Vec2(0.25f, 0));
     const Json dump = ComponentRegistry::dumpFields(*ccap);
     EXPECT_EQ(dump["direction"], "Horizontal");
     EXPECT_EQ(ComponentRegistry::dumpFields(*crb)["bodyType"], "Kinematic");
     // The copy is in the world, the template is not.
-    physics.raysHitTriggers = true;
+    physics.raysHitSensors = true;
     EXPECT_EQ(physics.raycast({0, -25}, {0, -1}).collider, ccap);
     EXPECT_FALSE(capsule.isSimulated());
 }

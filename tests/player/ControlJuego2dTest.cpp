@@ -79,8 +79,8 @@ TEST_F(Control, TurnsToFaceTheWayItMovesAndKeepsCanvasAndMagicUnmirrored) {
     };
     const Case cases[] = {{180, 1, 0, true},     {0, 1, 0, false},     {0, -1, 180, true},
                           {180, -1, 180, false}, {180, 0, 180, false}, {0, 0, 0, false}};
-    GameObject& canvas = *s->control.canvasJugador;
-    GameObject& magic = *s->control.mataVirus;
+    SceneObject& canvas = *s->control.canvasJugador;
+    SceneObject& magic = *s->control.mataVirus;
     for (const Case& c : cases) {
         s->player.transform().setEulerAngles({0, c.yaw, 0});
         canvas.transform().setEulerAngles({0, 0, 30});
@@ -89,7 +89,7 @@ TEST_F(Control, TurnsToFaceTheWayItMovesAndKeepsCanvasAndMagicUnmirrored) {
         w.engine.input().setAxis("Horizontal", c.h);
         step();
         EXPECT_EQ(s->player.transform().eulerAngles().y, c.yawAfter) << c.yaw << " going " << c.h;
-        for (GameObject* o : {&canvas, &magic}) {
+        for (SceneObject* o : {&canvas, &magic}) {
             const Quat q = o->transform().rotation();
             const Quat expected = c.turns ? Quat(1, 0, 0, 0) : marked;
             EXPECT_NEAR(std::abs(glm::dot(q, expected)), 1, 1e-5)
@@ -216,7 +216,7 @@ TEST_F(Control, ShotsLeaveFromTheirSpawnPointsPose) {
     ASSERT_EQ(created.size(), 2u);
     const Transform* points[] = {s->control.disparador.get(), s->control.disparadorCuatro.get()};
     for (int i = 0; i < 2; ++i) {
-        GameObject* shot = w.engine.objectById(
+        SceneObject* shot = w.engine.objectById(
             created[static_cast<std::size_t>(i)].data["id"].get<std::uint64_t>());
         ASSERT_NE(shot, nullptr);
         EXPECT_EQ(shot->tag(), "rabano");

@@ -57,13 +57,13 @@ TEST_F(Player, LethalHitCostsALifeAndRespawnsAtFullHealthAfterTheFade) {
     EXPECT_NEAR(s->player.transform().position().y, kSpawn.y, 1e-4);
     EXPECT_TRUE(s->control.enabled());
     EXPECT_TRUE(s->hit.enabled());
-    EXPECT_TRUE(s->escudo.activeSelf());
+    EXPECT_TRUE(s->escudo.active());
     EXPECT_EQ(s->anim.count("respawn"), 1);
     EXPECT_GT(s->overlay.color().a, 0.9f) << "moved while the screen is dark";
     EXPECT_EQ(w.events("advertShown").size(), 1u) << "one interstitial per respawn";
 
     runUntil(w, t0 + 3.0 + s->estado.valor + 0.1);
-    EXPECT_FALSE(s->escudo.activeSelf()) << "the shield shows for valor seconds";
+    EXPECT_FALSE(s->escudo.active()) << "the shield shows for valor seconds";
 }
 
 TEST(PlayerGameOver, LastLifeGoesToGameOverTwoSecondsAfterTheHit) {
@@ -198,10 +198,10 @@ TEST_F(Player, ReachabilityLineOnEveryRedrawNeverQuits) {
 TEST_F(Player, SecondPlayerStateRemovesItselfWithoutTouchingTheHud) {
     w.frames(1);
     s->puntos.text = "mine";
-    GameObject& other = w.object("OtroJugador");
-    auto& dup = other.addComponent<jugadorEstado>();
+    SceneObject& other = w.object("OtroJugador");
+    auto& dup = other.add<jugadorEstado>();
     dup.vidas = 0;
-    w.engine.awakeTree(other);
+    w.engine.loadTree(other);
     w.frames(2);
     EXPECT_EQ(jugadorEstado::instacia.get(), &s->estado);
     EXPECT_EQ(w.engine.find("OtroJugador"), nullptr);

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/Engine.h"
-#include "core/physics/BoxCollider2D.h"
-#include "core/physics/CapsuleCollider2D.h"
-#include "core/physics/Collider2D.h"
-#include "core/physics/Rigidbody2D.h"
+#include "core/physics/Body.h"
+#include "core/physics/BoxCollider.h"
+#include "core/physics/CapsuleCollider.h"
+#include "core/physics/Collider.h"
 #include "player/controlJuego2d.h"
 #include "player/jugadorEstado.h"
 #include "services/publicidad.h"
@@ -29,49 +29,49 @@ inline void buildPlayerScene(Engine& e) {
     for (const char* name : {"golpe1", "golpe2", "muerte1", "muerte2"})
         e.assets().addClip({name, 0.5f});
 
-    GameObject& hud = e.createObject("CanvasHud");
-    GameObject& boton = e.createObject("botonMagia", &hud);
-    boton.addComponent<Image>();
-    boton.addComponent<Button>();
-    e.createObject("botonMagia_sprite", &boton).addComponent<Image>();
-    GameObject& vidas = e.createObject("vidas", &hud);
+    SceneObject& hud = e.createObject("CanvasHud");
+    SceneObject& boton = e.createObject("botonMagia", &hud);
+    boton.add<Image>();
+    boton.add<Button>();
+    e.createObject("botonMagia_sprite", &boton).add<Image>();
+    SceneObject& vidas = e.createObject("vidas", &hud);
     for (const char* name : {"vidaLlena1", "vidaLlena2", "vidaLlena3"})
-        e.createObject(name, &vidas).addComponent<Image>();
-    GameObject& puntos = e.createObject("PuntosBrisko", &hud);
-    e.createObject("PuntosBrisko", &puntos).addComponent<Text>().text = "sin dibujar";
-    e.createObject("salud", &hud).addComponent<Image>();
-    GameObject& saludDos = e.createObject("saludDos");
-    saludDos.addComponent<Image>();
+        e.createObject(name, &vidas).add<Image>();
+    SceneObject& puntos = e.createObject("PuntosBrisko", &hud);
+    e.createObject("PuntosBrisko", &puntos).add<Text>().text = "sin dibujar";
+    e.createObject("salud", &hud).add<Image>();
+    SceneObject& saludDos = e.createObject("saludDos");
+    saludDos.add<Image>();
 
-    GameObject& fade = e.createObject("fundido");
-    fade.addComponent<Image>().setColor({0, 0, 0, 0});
-    fade.addComponent<fundido>();
+    SceneObject& fade = e.createObject("fundido");
+    fade.add<Image>().setColor({0, 0, 0, 0});
+    fade.add<fundido>();
 
-    GameObject& shot = e.createTemplate("rabano");
+    SceneObject& shot = e.createTemplate("rabano");
     shot.setTag("rabano");
 
-    GameObject& player = e.createObject("Player");
+    SceneObject& player = e.createObject("Player");
     player.setTag("Player");
     player.transform().setPosition(kSpawn);
-    auto& body = player.addComponent<Rigidbody2D>();
+    auto& body = player.add<Body>();
     body.setGravityScale(0);
     body.setFreezeRotation(true);
-    player.addComponent<CapsuleCollider2D>();
-    player.addComponent<Animator>();
-    player.addComponent<AudioSource>();
-    auto& control = player.addComponent<controlJuego2d>();
-    auto& estado = player.addComponent<jugadorEstado>();
-    player.addComponent<publicidad>();
-    GameObject& escudo = e.createObject("miEscudo", &player);
+    player.add<CapsuleCollider>();
+    player.add<Animator>();
+    player.add<AudioSource>();
+    auto& control = player.add<controlJuego2d>();
+    auto& estado = player.add<jugadorEstado>();
+    player.add<publicidad>();
+    SceneObject& escudo = e.createObject("miEscudo", &player);
     escudo.setActive(false);
-    GameObject& canvasJugador = e.createObject("canvasJugador", &player);
-    GameObject& mataVirus = e.createObject("mataVirus", &player);
+    SceneObject& canvasJugador = e.createObject("canvasJugador", &player);
+    SceneObject& mataVirus = e.createObject("mataVirus", &player);
     const char* points[] = {"disparador", "disparadorDos", "disparadorTres", "disparadorCuatro"};
     const Vec3 offsets[] = {{0.5f, 0.2f, 0}, {0.5f, 0.6f, 0}, {0.5f, -0.2f, 0}, {0.5f, -0.6f, 0}};
     Handle<Transform>* slots[] = {&control.disparador, &control.disparadorDos,
                                   &control.disparadorTres, &control.disparadorCuatro};
     for (int i = 0; i < 4; ++i) {
-        GameObject& p = e.createObject(points[i], &player);
+        SceneObject& p = e.createObject(points[i], &player);
         p.transform().setLocalPosition(offsets[i]);
         *slots[i] = p.transform().handle<Transform>();
     }
@@ -80,7 +80,7 @@ inline void buildPlayerScene(Engine& e) {
     control.canvasJugador = canvasJugador.handle();
     control.mataVirus = mataVirus.handle();
 
-    estado.barraSaludDos = saludDos.getComponent<Image>()->handle<Image>();
+    estado.barraSaludDos = saludDos.get<Image>()->handle<Image>();
     estado.sonidosDamage = {e.assets().clip("golpe1"), e.assets().clip("golpe2")};
     estado.sonidosMuerte = {e.assets().clip("muerte1"), e.assets().clip("muerte2")};
     estado.DatosJugador = e.dataAssets().get<Brisko>();
@@ -88,28 +88,28 @@ inline void buildPlayerScene(Engine& e) {
     estado.valor = 2;
     estado.miEscudo = escudo.handle();
 
-    GameObject& hazard = e.createObject("peligro");
+    SceneObject& hazard = e.createObject("peligro");
     hazard.setTag("enemigo");
     hazard.transform().setPosition(kFar);
-    hazard.addComponent<BoxCollider2D>().setTrigger(true);
-    hazard.addComponent<Peligro>();
+    hazard.add<BoxCollider>().setSensor(true);
+    hazard.add<Peligro>();
 
-    for (GameObject* root : {&hud, &saludDos, &fade, &player, &hazard}) e.awakeTree(*root);
+    for (SceneObject* root : {&hud, &saludDos, &fade, &player, &hazard}) e.loadTree(*root);
 }
 
 /// Handy pointers into a built player scene.
 struct PlayerScene {
     Engine& e;
-    GameObject& player;
+    SceneObject& player;
     jugadorEstado& estado;
     controlJuego2d& control;
     publicidad& ads;
     Animator& anim;
     AudioSource& audio;
-    Rigidbody2D& body;
-    CapsuleCollider2D& hit;
-    GameObject& escudo;
-    GameObject& hazard;
+    Body& body;
+    CapsuleCollider& hit;
+    SceneObject& escudo;
+    SceneObject& hazard;
     Peligro& peligro;
     Image& salud;
     Image& saludDos;
@@ -122,30 +122,30 @@ struct PlayerScene {
     explicit PlayerScene(Engine& engine)
         : e(engine),
           player(*e.find("Player")),
-          estado(*player.getComponent<jugadorEstado>()),
-          control(*player.getComponent<controlJuego2d>()),
-          ads(*player.getComponent<publicidad>()),
-          anim(*player.getComponent<Animator>()),
-          audio(*player.getComponent<AudioSource>()),
-          body(*player.getComponent<Rigidbody2D>()),
-          hit(*player.getComponent<CapsuleCollider2D>()),
-          escudo(player.transform().find("miEscudo")->gameObject()),
+          estado(*player.get<jugadorEstado>()),
+          control(*player.get<controlJuego2d>()),
+          ads(*player.get<publicidad>()),
+          anim(*player.get<Animator>()),
+          audio(*player.get<AudioSource>()),
+          body(*player.get<Body>()),
+          hit(*player.get<CapsuleCollider>()),
+          escudo(player.transform().find("miEscudo")->object()),
           hazard(*e.find("peligro")),
-          peligro(*hazard.getComponent<Peligro>()),
-          salud(*e.find("CanvasHud/salud")->getComponent<Image>()),
-          saludDos(*e.find("saludDos")->getComponent<Image>()),
-          vidas{e.find("CanvasHud/vidas/vidaLlena1")->getComponent<Image>(),
-                e.find("CanvasHud/vidas/vidaLlena2")->getComponent<Image>(),
-                e.find("CanvasHud/vidas/vidaLlena3")->getComponent<Image>()},
-          puntos(*e.find("CanvasHud/PuntosBrisko/PuntosBrisko")->getComponent<Text>()),
-          overlay(*e.find("fundido")->getComponent<Image>()),
-          fade(*e.find("fundido")->getComponent<fundido>()),
+          peligro(*hazard.get<Peligro>()),
+          salud(*e.find("CanvasHud/salud")->get<Image>()),
+          saludDos(*e.find("saludDos")->get<Image>()),
+          vidas{e.find("CanvasHud/vidas/vidaLlena1")->get<Image>(),
+                e.find("CanvasHud/vidas/vidaLlena2")->get<Image>(),
+                e.find("CanvasHud/vidas/vidaLlena3")->get<Image>()},
+          puntos(*e.find("CanvasHud/PuntosBrisko/PuntosBrisko")->get<Text>()),
+          overlay(*e.find("fundido")->get<Image>()),
+          fade(*e.find("fundido")->get<fundido>()),
           record(e.dataAssets().get<Brisko>()) {}
 
     /// Which life icons show, as "110" for on, on, off.
     [[nodiscard]] std::string icons() const {
         std::string s;
-        for (Image* v : vidas) s += v->gameObject().activeSelf() ? '1' : '0';
+        for (Image* v : vidas) s += v->object().active() ? '1' : '0';
         return s;
     }
     /// Puts the hazard on the player (a contact begins at the next physics step) or far away.

@@ -51,7 +51,7 @@ TEST(Points, AwardAddsToCounterAndRecordThenRedraws) {
 
 struct Display {
     World w;
-    GameObject* object;
+    SceneObject* object;
     PuntosBrisko* display;
     Text* label;
     std::shared_ptr<Brisko> record;
@@ -60,14 +60,14 @@ struct Display {
         record = w.engine.dataAssets().get<Brisko>();
         record->puntuacionJugador = recordValue;
         object = &w.object("PuntosBrisko");
-        label = &object->addComponent<Text>();
+        label = &object->add<Text>();
         label->text = "escena";
-        display = &object->addComponent<PuntosBrisko>();
+        display = &object->add<PuntosBrisko>();
         display->enlacePuntos = label->handle<Text>();
         display->DatosJugador = record;
         display->misPuntos = misPuntos;
     }
-    void load() { w.engine.awakeTree(*object); }
+    void load() { w.engine.loadTree(*object); }
 };
 
 TEST(PuntosBrisko, RecordAtZeroWritesNothingWhenLoaded) {
@@ -109,10 +109,10 @@ TEST(PuntosPersACero, ResetThenTheNextAwardCountsFromZero) {
     World w;
     auto record = w.engine.dataAssets().get<Brisko>();
     record->puntuacionJugador = 7000;
-    GameObject& o = w.object("reset");
-    auto& reset = o.addComponent<PuntosPersACero>();
+    SceneObject& o = w.object("reset");
+    auto& reset = o.add<PuntosPersACero>();
     reset.DatosJugador = record;
-    w.engine.awakeTree(o);
+    w.engine.loadTree(o);
     ASSERT_EQ(callOperation(reset, "Reset", {}), "");
     EXPECT_EQ(record->puntuacionJugador, 0);
     awardPoints(nullptr, record.get(), 50);

@@ -75,12 +75,12 @@ TEST_F(SceneLoading, EveryFieldTypeReadsBackFromTheDump) {
                 1e-5);  // (1, 2) + turned, doubled (1, 0)
     EXPECT_NEAR((*arma)["position"][1].get<float>(), 4.0f, 1e-5);
     const Json* b = findObject(dump, "Marcas/B");
-    EXPECT_EQ((*b)["activeSelf"], false);
-    EXPECT_EQ((*b)["activeInHierarchy"], false);
+    EXPECT_EQ((*b)["active"], false);
+    EXPECT_EQ((*b)["activeInTree"], false);
     EXPECT_EQ((*findComponent(*findObject(dump, "Canvas/Deslizador"), "Slider"))["fields"]["value"],
               8.0);
 
-    // Fields were all in place before awake ran.
+    // Fields were all in place before onLoad ran.
     EXPECT_THAT(engine_.trace().lines(), ::testing::Contains("despierta Jugador con listo"));
 }
 
@@ -111,26 +111,26 @@ TEST_F(SceneLoading, DumpedFieldsLoadBackToTheSameState) {
 }
 
 TEST_F(SceneLoading, CopyOfATemplateRemapsInnerReferences) {
-    GameObject* jugador = engine_.find("Jugador");
+    SceneObject* jugador = engine_.find("Jugador");
     ASSERT_NE(jugador, nullptr);
-    ASSERT_EQ(callOperation(*jugador->getComponent<pruebaCampos>(), "Copiar", {}), "");
+    ASSERT_EQ(callOperation(*jugador->get<pruebaCampos>(), "Copiar", {}), "");
 
-    const GameObject* bala = engine_.findTemplate("Bala");
+    const SceneObject* bala = engine_.findTemplate("Bala");
     ASSERT_NE(bala, nullptr);
-    GameObject* copy = nullptr;
-    for (GameObject* r : engine_.roots())
+    SceneObject* copy = nullptr;
+    for (SceneObject* r : engine_.roots())
         if (r->name() == "Bala") copy = r;
     ASSERT_NE(copy, nullptr);
-    auto* f = copy->getComponent<pruebaCampos>();
+    auto* f = copy->get<pruebaCampos>();
     ASSERT_NE(f, nullptr);
-    GameObject* chispa = &copy->transform().find("Chispa")->gameObject();
+    SceneObject* chispa = &copy->transform().find("Chispa")->object();
     EXPECT_EQ(f->objetivo.get(), chispa);
-    EXPECT_EQ(&f->etiqueta->gameObject(), chispa);
+    EXPECT_EQ(&f->etiqueta->object(), chispa);
     ASSERT_EQ(f->puntos.size(), 2u);
     EXPECT_EQ(f->puntos[0].get(), copy);
     EXPECT_EQ(f->puntos[1].get(), chispa);
     EXPECT_EQ(f->plantilla.get(), engine_.findTemplate("Estela"));
-    EXPECT_FALSE(chispa->activeSelf());
+    EXPECT_FALSE(chispa->active());
 
     // The copy dumps like the template's fields, and its creation names the template.
     const Json dump = dumpState(engine_);
@@ -321,9 +321,9 @@ TEST_F(SceneTest, TemplatesMayNameEachOtherAcrossFiles) {
                 R"({"templates": [{"name": "B", "components": [{"type": "pruebaCampos", "fields": {"plantilla": "A"}}]}]})"),
             engine.layerNames)};
     ASSERT_EQ(buildTemplates(engine, docs).size(), 2u);
-    EXPECT_EQ(engine.findTemplate("A")->getComponent<pruebaCampos>()->plantilla.get(),
+    EXPECT_EQ(engine.findTemplate("A")->get<pruebaCampos>()->plantilla.get(),
               engine.findTemplate("B"));
-    EXPECT_EQ(engine.findTemplate("B")->getComponent<pruebaCampos>()->plantilla.get(),
+    EXPECT_EQ(engine.findTemplate("B")->get<pruebaCampos>()->plantilla.get(),
               engine.findTemplate("A"));
 }
 

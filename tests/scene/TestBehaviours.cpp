@@ -6,7 +6,7 @@
 
 namespace mx::test {
 
-void pruebaCampos::awake() { log("despierta " + gameObject().name() + " con " + mensaje); }
+void pruebaCampos::onLoad() { log("despierta " + object().name() + " con " + mensaje); }
 void pruebaCampos::Sumar(int n) {
     cuenta += n;
     log("cuenta " + std::to_string(cuenta));
@@ -18,7 +18,7 @@ void pruebaCampos::Ajustar(float v) {
 void pruebaCampos::Decir(std::string texto) { log("dice " + texto); }
 void pruebaCampos::Marcar(bool on) { activo = on; }
 void pruebaCampos::Copiar() {
-    if (GameObject* t = plantilla.get()) engine().instantiate(*t, Vec3{5, 0, 0});
+    if (SceneObject* t = plantilla.get()) engine().copy(*t, Vec3{5, 0, 0});
 }
 void pruebaCampos::Nada() { log("nada"); }
 
@@ -49,7 +49,7 @@ void pruebaCampos::describe(Describe<pruebaCampos>& d) {
         .op("Nada", &pruebaCampos::Nada);
 }
 
-void pruebaEntrada::update() {
+void pruebaEntrada::onFrame() {
     Input& in = engine().input();
     const auto frame = std::to_string(engine().clock().frameCount);
     if (in.buttonDown("Fire1")) log("Fire1 baja en " + frame);
@@ -72,8 +72,8 @@ void pruebaEntrada::update() {
 
 void pruebaEntrada::describe(Describe<pruebaEntrada>&) {}
 
-void cambioEscena::start() {
-    invoke("Avisar", espera / 2);
+void cambioEscena::onFirstFrame() {
+    startTimer("Avisar", espera / 2);
     startSequence("Esperar");
 }
 

@@ -27,17 +27,17 @@ public:
     Color color;
     Modo modo = Modo::Quieto;
     LayerMask mascara;
-    Handle<GameObject> objetivo;
+    Handle<SceneObject> objetivo;
     Handle<Text> etiqueta;
     TemplateRef plantilla;
     ClipRef sonido;
     SpriteRef imagen;
     std::shared_ptr<Brisko> DatosJugador;
-    std::vector<Handle<GameObject>> puntos;
+    std::vector<Handle<SceneObject>> puntos;
     std::vector<int> valores;
     std::vector<UiBinding> alTerminar;
 
-    void awake() override;
+    void onLoad() override;
     void Sumar(int n);
     void Ajustar(float v);
     void Decir(std::string texto);
@@ -50,7 +50,7 @@ public:
 /// Logs what the virtual input reports each frame, and the network when it changes.
 class pruebaEntrada final : public Behaviour {
 public:
-    void update() override;
+    void onFrame() override;
     static void describe(Describe<pruebaEntrada>& d);
 
 private:
@@ -64,7 +64,7 @@ class cambioEscena final : public Behaviour {
 public:
     float espera = 0.5f;
     std::string destino;
-    void start() override;
+    void onFirstFrame() override;
     Sequence Esperar();
     void Avisar();
     static void describe(Describe<cambioEscena>& d);

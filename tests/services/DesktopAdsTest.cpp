@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/desktop/DesktopAds.h"
+#include "platform/desktop/DesktopAds.h"
 
 namespace mx {
 namespace {

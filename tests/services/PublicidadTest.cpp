@@ -17,9 +17,9 @@ struct AdsWorld {
 
     explicit AdsWorld(bool supported = true) {
         w.ads().supported = supported;
-        GameObject& player = w.object("Player");
-        ads = &player.addComponent<publicidad>();
-        w.engine.awakeTree(player);
+        SceneObject& player = w.object("Player");
+        ads = &player.add<publicidad>();
+        w.engine.loadTree(player);
     }
     /// Runs frames of 0.25 s until the game time reaches `t`.
     void until(double t) {

@@ -5,7 +5,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include "core/desktop/DesktopPlatform.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "tests/settings/TempFolder.h"
 
 namespace mx {

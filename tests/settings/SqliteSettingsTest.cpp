@@ -15,7 +15,7 @@
 #include <limits>
 #include <sstream>
 
-#include "core/sqlite/SqliteSettings.h"
+#include "platform/sqlite/SqliteSettings.h"
 #include "tests/settings/TempFolder.h"
 
 namespace mx {

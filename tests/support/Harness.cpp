@@ -28,7 +28,7 @@ void World::run(float seconds, float dt) {
     frames(n, dt);
 }
 
-GameObject& World::object(const std::string& name, GameObject* parent) {
+SceneObject& World::object(const std::string& name, SceneObject* parent) {
     return engine.createObject(name, parent);
 }
 

@@ -23,8 +23,8 @@ public:
     /// Runs whole frames of `dt` until at least `seconds` more of real time have passed.
     void run(float seconds, float dt = 1.0f / 60.0f);
 
-    /// A new scene object (woken at the next frame, or by engine.awakeTree).
-    GameObject& object(const std::string& name, GameObject* parent = nullptr);
+    /// A new scene object (woken at the next frame, or by engine.loadTree).
+    SceneObject& object(const std::string& name, SceneObject* parent = nullptr);
 
     /// Log lines so far, and the events of one kind.
     [[nodiscard]] std::vector<std::string> lines() const;

@@ -16,18 +16,18 @@ constexpr float kDt = 0.125f;
 
 template <class F>
 struct Fade {
-    GameObject* object;
+    SceneObject* object;
     Image* overlay;
     F* fade;
 };
 
 template <class F>
 Fade<F> makeFade(test::World& w, float alpha, const char* name = "fundido") {
-    GameObject& o = w.object(name);
-    Image& img = o.addComponent<Image>();
+    SceneObject& o = w.object(name);
+    Image& img = o.add<Image>();
     img.setColor({0.2f, 0.4f, 0.6f, alpha});
-    F& f = o.addComponent<F>();
-    w.engine.awakeTree(o);
+    F& f = o.add<F>();
+    w.engine.loadTree(o);
     return {&o, &img, &f};
 }
 
@@ -139,15 +139,15 @@ TEST(Fundido, OneFadeOfEachClassPerSceneAndEachSceneTakesOver) {
     auto build = [](int fades) {
         return [fades](Engine& e) {
             for (int i = 0; i < fades; ++i) {
-                GameObject& o = e.createObject(i == 0 ? "fundido" : "fundidoOtro");
-                o.addComponent<Image>().setColor({0, 0, 0, 0});
-                o.addComponent<fundido>();
-                e.awakeTree(o);
+                SceneObject& o = e.createObject(i == 0 ? "fundido" : "fundidoOtro");
+                o.add<Image>().setColor({0, 0, 0, 0});
+                o.add<fundido>();
+                e.loadTree(o);
             }
-            GameObject& d = e.createObject("fundidoDos");
-            d.addComponent<Image>().setColor({0, 0, 0, 0});
-            d.addComponent<fundidoDos>();
-            e.awakeTree(d);
+            SceneObject& d = e.createObject("fundidoDos");
+            d.add<Image>().setColor({0, 0, 0, 0});
+            d.add<fundidoDos>();
+            e.loadTree(d);
         };
     };
     w.engine.setBuildList({{"uno", build(1)}, {"dos", build(2)}});
@@ -160,7 +160,7 @@ TEST(Fundido, OneFadeOfEachClassPerSceneAndEachSceneTakesOver) {
     ASSERT_TRUE(w.engine.loadSceneNow("dos"));
     fundido* second = fundido::instancia.get();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->gameObject().name(), "fundido");
+    EXPECT_EQ(second->object().name(), "fundido");
     ASSERT_NE(fundidoDos::instanciaDos.get(), nullptr) << "one of each class lives side by side";
 
     ASSERT_NE(w.engine.find("fundidoOtro"), nullptr);
@@ -168,7 +168,7 @@ TEST(Fundido, OneFadeOfEachClassPerSceneAndEachSceneTakesOver) {
     w.frames(1);
     EXPECT_EQ(w.engine.find("fundidoOtro"), nullptr) << "the second fade removes itself";
     EXPECT_EQ(fundido::instancia.get(), second);
-    EXPECT_GT(second->gameObject().getComponent<Image>()->color().a, 0);
+    EXPECT_GT(second->object().get<Image>()->color().a, 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The 2D rigid body component on a Box2D body.
-#include "core/physics/Rigidbody2D.h"
+#include "core/physics/Body.h"
 
 #include <box2d/box2d.h>
 
@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "core/Engine.h"
-#include "core/GameObject.h"
-#include "core/Physics2D.h"
+#include "core/Physics.h"
+#include "core/SceneObject.h"
 #include "core/physics/EnumTraits.h"
 #include "core/physics/World.h"
 
@@ -40,9 +40,9 @@ b2BodyType toB2(BodyType t) {
 }
 }  // namespace
 
-b2Body* Rigidbody2D::ensureBody() {
+b2Body* Body::ensureBody() {
     if (body_) return body_;
-    if (gameObject().isTemplate() || isDestroyed()) return nullptr;
+    if (object().isTemplate() || isDestroyed()) return nullptr;
     physics::World& w = engine().physics().world();
     w.add(*this);
     const physics::Pose2 pose = physics::poseOf(transform());
@@ -52,8 +52,8 @@ b2Body* Rigidbody2D::ensureBody() {
     def.angle = pose.angle;
     def.linearVelocity.Set(velocity_.x, velocity_.y);
     def.angularVelocity = freezeRotation_ ? 0.0f : angularVelocity_;
-    def.linearDamping = drag_;
-    def.angularDamping = angularDrag_;
+    def.linearDamping = linearDamping_;
+    def.angularDamping = angularDamping_;
     def.fixedRotation = freezeRotation_;
     def.gravityScale = gravityScale_;
     def.allowSleep = false;
@@ -67,7 +67,7 @@ b2Body* Rigidbody2D::ensureBody() {
     return body_;
 }
 
-void Rigidbody2D::onActiveChanged(bool on) {
+void Body::onActiveChanged(bool on) {
     simulated_ = on;
     physics::World& w = engine().physics().world();
     if (on) {
@@ -79,7 +79,7 @@ void Rigidbody2D::onActiveChanged(bool on) {
     w.carriersChanged();
 }
 
-void Rigidbody2D::onRemoved() {
+void Body::onDetach() {
     physics::World& w = engine().physics().world();
     w.release(*this);
     w.remove(*this);
@@ -87,7 +87,7 @@ void Rigidbody2D::onRemoved() {
     w.carriersChanged();
 }
 
-void Rigidbody2D::applyMass() {
+void Body::applyMass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
     body_->ResetMassData();
     if (mass_ <= 0) return;
@@ -102,28 +102,28 @@ void Rigidbody2D::applyMass() {
     body_->SetMassData(&md);
 }
 
-Vec2 Rigidbody2D::velocity() const {
+Vec2 Body::velocity() const {
     if (!body_) return velocity_;
     const b2Vec2& v = body_->GetLinearVelocity();
     return {v.x, v.y};
 }
 
-void Rigidbody2D::setVelocity(Vec2 v) {
+void Body::setVelocity(Vec2 v) {
     velocity_ = v;
     if (body_) body_->SetLinearVelocity({v.x, v.y});
 }
 
-float Rigidbody2D::angularVelocity() const {
+float Body::angularVelocity() const {
     return (body_ ? body_->GetAngularVelocity() : angularVelocity_) * kDegrees;
 }
 
-void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+void Body::setAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond / kDegrees;
     // Box2D would still turn a body with fixed rotation that has an angular velocity.
     if (body_) body_->SetAngularVelocity(freezeRotation_ ? 0.0f : angularVelocity_);
 }
 
-void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
+void Body::addForce(Vec2 force, ForceMode2D mode) {
     if (type_ != BodyType::Dynamic) return;
     b2Body* b = ensureBody();
     if (!b) return;
@@ -133,12 +133,12 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
         b->ApplyForceToCenter({force.x, force.y}, true);
 }
 
-void Rigidbody2D::setGravityScale(float s) {
+void Body::setGravityScale(float s) {
     gravityScale_ = s;
     if (body_) body_->SetGravityScale(s);
 }
 
-float Rigidbody2D::mass() const {
+float Body::mass() const {
     if (mass_ > 0) return mass_;
     if (!body_) return 0;
     if (body_->GetType() == b2_dynamicBody) return body_->GetMass();
@@ -152,12 +152,12 @@ float Rigidbody2D::mass() const {
     return m;
 }
 
-void Rigidbody2D::setMass(float m) {
+void Body::setMass(float m) {
     mass_ = m > 0 && std::isfinite(m) ? m : 0.0f;
     applyMass();
 }
 
-void Rigidbody2D::setBodyType(BodyType t) {
+void Body::setBodyType(BodyType t) {
     if (t == type_) return;
     type_ = t;
     if (!body_) return;
@@ -166,43 +166,43 @@ void Rigidbody2D::setBodyType(BodyType t) {
     applyMass();
 }
 
-void Rigidbody2D::setFreezeRotation(bool on) {
+void Body::setFreezeRotation(bool on) {
     freezeRotation_ = on;
     if (!body_) return;
     body_->SetFixedRotation(on);  // also stops any turning
     applyMass();
 }
 
-void Rigidbody2D::setDrag(float d) {
-    drag_ = std::max(0.0f, d);
-    if (body_) body_->SetLinearDamping(drag_);
+void Body::setLinearDamping(float d) {
+    linearDamping_ = std::max(0.0f, d);
+    if (body_) body_->SetLinearDamping(linearDamping_);
 }
 
-void Rigidbody2D::setAngularDrag(float d) {
-    angularDrag_ = std::max(0.0f, d);
-    if (body_) body_->SetAngularDamping(angularDrag_);
+void Body::setAngularDamping(float d) {
+    angularDamping_ = std::max(0.0f, d);
+    if (body_) body_->SetAngularDamping(angularDamping_);
 }
 
-Vec2 Rigidbody2D::position() const {
+Vec2 Body::position() const {
     if (body_) return {body_->GetPosition().x, body_->GetPosition().y};
     const Vec3 p = transform().position();
     return {p.x, p.y};
 }
 
-float Rigidbody2D::rotation() const {
+float Body::rotation() const {
     return (body_ ? body_->GetAngle() : physics::poseOf(transform()).angle) * kDegrees;
 }
 
-void Rigidbody2D::movePosition(Vec2 target) { moveTarget_ = target; }
+void Body::moveTo(Vec2 target) { moveTarget_ = target; }
 
-void Rigidbody2D::describe(Describe<Rigidbody2D>& d) {
-    d.property("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::setBodyType)
-        .property("mass", &Rigidbody2D::massSetting, &Rigidbody2D::setMass)
-        .property("gravityScale", &Rigidbody2D::gravityScale, &Rigidbody2D::setGravityScale)
-        .property("drag", &Rigidbody2D::drag, &Rigidbody2D::setDrag)
-        .property("angularDrag", &Rigidbody2D::angularDrag, &Rigidbody2D::setAngularDrag)
-        .property("freezeRotation", &Rigidbody2D::freezeRotation, &Rigidbody2D::setFreezeRotation)
-        .property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::setVelocity);
+void Body::describe(Describe<Body>& d) {
+    d.property("bodyType", &Body::bodyType, &Body::setBodyType)
+        .property("mass", &Body::massSetting, &Body::setMass)
+        .property("gravityScale", &Body::gravityScale, &Body::setGravityScale)
+        .property("linearDamping", &Body::linearDamping, &Body::setLinearDamping)
+        .property("angularDamping", &Body::angularDamping, &Body::setAngularDamping)
+        .property("freezeRotation", &Body::freezeRotation, &Body::setFreezeRotation)
+        .property("velocity", &Body::velocity, &Body::setVelocity);
 }
 
 }  // namespace mx

@@ -14,14 +14,14 @@ namespace mx {
 class Engine;
 
 /// Scene objects are owned by the engine (scene objects) or by its template store (templates)
-/// and reached by Handle<GameObject>. Create them through Engine::createObject or
-/// Engine::instantiate; destroy them through Engine::destroy.
-class GameObject final : public std::enable_shared_from_this<GameObject> {
+/// and reached by Handle<SceneObject>. Create them through Engine::createObject or
+/// Engine::copy; destroy them through Engine::destroy.
+class SceneObject final : public std::enable_shared_from_this<SceneObject> {
 public:
-    GameObject(Engine& engine, std::string name);
-    GameObject(const GameObject&) = delete;
-    GameObject& operator=(const GameObject&) = delete;
-    ~GameObject();
+    SceneObject(Engine& engine, std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
 
     [[nodiscard]] const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -32,8 +32,8 @@ public:
     void setLayer(int layer);
 
     /// Own active flag, and whether it and all its ancestors are active.
-    [[nodiscard]] bool activeSelf() const { return activeSelf_; }
-    [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
+    [[nodiscard]] bool active() const { return active_; }
+    [[nodiscard]] bool activeInTree() const { return activeInTree_; }
     /// Switches the own flag; behaviours below are woken or their sequences ended at once.
     void setActive(bool active);
 
@@ -50,18 +50,18 @@ public:
     /// Slash-separated names from the root, e.g. "CanvasHud/vidas/vidaLlena1".
     [[nodiscard]] std::string path() const;
 
-    [[nodiscard]] Handle<GameObject> handle() { return Handle<GameObject>(shared_from_this()); }
+    [[nodiscard]] Handle<SceneObject> handle() { return Handle<SceneObject>(shared_from_this()); }
 
     /// First component of type T (disabled ones included), or nullptr.
     template <class T>
-    [[nodiscard]] T* getComponent() const {
+    [[nodiscard]] T* get() const {
         for (const auto& c : components_)
             if (c && !c->isDestroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>
-    [[nodiscard]] std::vector<T*> getComponents() const {
+    [[nodiscard]] std::vector<T*> getAll() const {
         std::vector<T*> out;
         for (const auto& c : components_)
             if (c && !c->isDestroyed())
@@ -70,17 +70,17 @@ public:
     }
     /// First T on this object or a descendant (inactive ones included when asked).
     template <class T>
-    [[nodiscard]] T* getComponentInChildren(bool includeInactive = false) const {
-        if (includeInactive || activeInHierarchy_)
-            if (auto* t = getComponent<T>()) return t;
+    [[nodiscard]] T* findBelow(bool includeInactive = false) const {
+        if (includeInactive || activeInTree_)
+            if (auto* t = get<T>()) return t;
         for (Transform* c : transform_->children())
-            if (auto* t = c->gameObject().getComponentInChildren<T>(includeInactive)) return t;
+            if (auto* t = c->object().findBelow<T>(includeInactive)) return t;
         return nullptr;
     }
-    /// Adds a component. On an object that has been woken (see Engine::awakeTree) and is active,
-    /// a behaviour's awake() runs at once; on a freshly created object it waits for the wake.
+    /// Adds a component. On an object that has been woken (see Engine::loadTree) and is active,
+    /// a behaviour's onLoad() runs at once; on a freshly created object it waits for the wake.
     template <class T, class... Args>
-    T& addComponent(Args&&... args) {
+    T& add(Args&&... args) {
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *c;
         attach(std::move(c));
@@ -102,13 +102,13 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
+    bool active_ = true;
+    bool activeInTree_ = true;
     bool isTemplate_ = false;
     bool persistent_ = false;
     bool destroyed_ = false;
     bool removing_ = false;  // removal has begun: no more waking, no second removal
-    bool built_ = false;     // passed its first wake; awake() may run from now on
+    bool built_ = false;     // passed its first wake; onLoad() may run from now on
     std::uint64_t id_ = 0;
     Transform* transform_ = nullptr;  // non-owning view of components_[0]
     std::vector<std::shared_ptr<Component>> components_;

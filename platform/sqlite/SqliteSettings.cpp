@@ -1,5 +1,5 @@
 // Loading and saving the stored settings in SQLite, and moving unusable files aside.
-#include "core/sqlite/SqliteSettings.h"
+#include "platform/sqlite/SqliteSettings.h"
 
 #include <sqlite3.h>
 

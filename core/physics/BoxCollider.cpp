@@ -1,5 +1,5 @@
 // The box collider's outline and scene fields.
-#include "core/physics/BoxCollider2D.h"
+#include "core/physics/BoxCollider.h"
 
 #include <cmath>
 
@@ -7,14 +7,13 @@
 
 namespace mx {
 
-void BoxCollider2D::setSize(Vec2 s) {
+void BoxCollider::setSize(Vec2 s) {
     if (s == size_) return;
     size_ = s;
     outlineChanged();
 }
 
-void BoxCollider2D::shapes(const physics::ShapeFrame& f,
-                           std::vector<physics::ShapeDesc>& out) const {
+void BoxCollider::shapes(const physics::ShapeFrame& f, std::vector<physics::ShapeDesc>& out) const {
     physics::ShapeDesc box;
     box.kind = physics::ShapeDesc::Kind::Box;
     box.centre = f.point(offset());
@@ -23,9 +22,9 @@ void BoxCollider2D::shapes(const physics::ShapeFrame& f,
     out.push_back(box);
 }
 
-void BoxCollider2D::describe(Describe<BoxCollider2D>& d) {
+void BoxCollider::describe(Describe<BoxCollider>& d) {
     describeCommon(d);
-    d.property("size", &BoxCollider2D::size, &BoxCollider2D::setSize);
+    d.property("size", &BoxCollider::size, &BoxCollider::setSize);
 }
 
 }  // namespace mx

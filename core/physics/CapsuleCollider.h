@@ -1,7 +1,7 @@
 // A capsule-shaped 2D collider (the usual outline of a standing character).
 #pragma once
 
-#include "core/physics/Collider2D.h"
+#include "core/physics/Collider.h"
 
 namespace mx {
 
@@ -13,14 +13,14 @@ enum class CapsuleDirection2D { Vertical, Horizontal };
 /// more than the width across it, the capsule is a circle of that width.
 /// Box2D has no capsule; it is made of one box and two circles that act as one collider (one
 /// contact per partner, one hit for a ray).
-class CapsuleCollider2D final : public Collider2D {
+class CapsuleCollider final : public Collider {
 public:
     [[nodiscard]] Vec2 size() const { return size_; }
     void setSize(Vec2 s);
     [[nodiscard]] CapsuleDirection2D direction() const { return direction_; }
     void setDirection(CapsuleDirection2D d);
 
-    static void describe(Describe<CapsuleCollider2D>& d);
+    static void describe(Describe<CapsuleCollider>& d);
 
 protected:
     void shapes(const physics::ShapeFrame& frame,

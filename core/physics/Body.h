@@ -38,7 +38,7 @@ enum class ForceMode2D { Force, Impulse };
 /// The body joins the world when the component first becomes active and enabled, leaves it
 /// (without losing its velocity) while the object is inactive or the component disabled, and is
 /// destroyed with the component.
-class Rigidbody2D final : public Component {
+class Body final : public Component {
 public:
     /// Linear velocity, units per second.
     [[nodiscard]] Vec2 velocity() const;
@@ -52,7 +52,7 @@ public:
     /// Multiplies world gravity for this body (1: normal, 0: floats).
     [[nodiscard]] float gravityScale() const { return gravityScale_; }
     void setGravityScale(float s);
-    /// Mass. Until set, it follows from the colliders' area and density (triggers weigh
+    /// Mass. Until set, it follows from the colliders' area and density (sensors weigh
     /// nothing); a mass set here above 0 overrides that, and 0 goes back to the density.
     [[nodiscard]] float mass() const;
     void setMass(float m);
@@ -64,10 +64,10 @@ public:
     [[nodiscard]] bool freezeRotation() const { return freezeRotation_; }
     void setFreezeRotation(bool on);
     /// Linear and angular damping, per second (0: none).
-    [[nodiscard]] float drag() const { return drag_; }
-    void setDrag(float d);
-    [[nodiscard]] float angularDrag() const { return angularDrag_; }
-    void setAngularDrag(float d);
+    [[nodiscard]] float linearDamping() const { return linearDamping_; }
+    void setLinearDamping(float d);
+    [[nodiscard]] float angularDamping() const { return angularDamping_; }
+    void setAngularDamping(float d);
 
     /// The body's position (its object's origin), world units; the transform's before it joins.
     [[nodiscard]] Vec2 position() const;
@@ -76,13 +76,13 @@ public:
     /// Moves the body to `target` over the next physics step, sweeping through what lies between
     /// (for kinematic bodies; dynamic ones get the same velocity for that step). The velocity
     /// seen by code is left as it was.
-    void movePosition(Vec2 target);
+    void moveTo(Vec2 target);
 
-    static void describe(Describe<Rigidbody2D>& d);
+    static void describe(Describe<Body>& d);
 
 protected:
     void onActiveChanged(bool activeAndEnabled) override;
-    void onRemoved() override;
+    void onDetach() override;
 
 private:
     friend class physics::World;
@@ -95,14 +95,14 @@ private:
     BodyType type_ = BodyType::Dynamic;
     float gravityScale_ = 1;
     float mass_ = 0;
-    float drag_ = 0;
-    float angularDrag_ = 0.05f;
+    float linearDamping_ = 0;
+    float angularDamping_ = 0.05f;
     bool freezeRotation_ = false;
     // Kept while there is no body (before it joins the world, after a world reset).
     Vec2 velocity_{0, 0};
     float angularVelocity_ = 0;  // radians per second
 
-    b2Body* body_ = nullptr;  // non-owning: the Box2D world owns it; destroyed in onRemoved
+    b2Body* body_ = nullptr;  // non-owning: the Box2D world owns it; destroyed in onDetach
     bool simulated_ = false;  // last value told by onActiveChanged
     bool registered_ = false;
     std::optional<Vec2> moveTarget_;

@@ -1,5 +1,5 @@
 // The desktop advert stand-in's timing and results.
-#include "core/desktop/DesktopAds.h"
+#include "platform/desktop/DesktopAds.h"
 
 #include <utility>
 

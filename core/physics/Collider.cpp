@@ -1,5 +1,5 @@
 // The collider base: settings shared by every outline and its joining and leaving the world.
-#include "core/physics/Collider2D.h"
+#include "core/physics/Collider.h"
 
 #include <box2d/box2d.h>
 
@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "core/Engine.h"
-#include "core/GameObject.h"
-#include "core/Physics2D.h"
+#include "core/Physics.h"
+#include "core/SceneObject.h"
 #include "core/Transform.h"
-#include "core/physics/Rigidbody2D.h"
+#include "core/physics/Body.h"
 #include "core/physics/World.h"
 
 namespace mx {
@@ -29,59 +29,59 @@ bool ShapeDesc::near(const ShapeDesc& o) const {
 }
 }  // namespace physics
 
-void Collider2D::setTrigger(bool on) {
-    if (trigger_ == on) return;
-    trigger_ = on;
+void Collider::setSensor(bool on) {
+    if (sensor_ == on) return;
+    sensor_ = on;
     rebuild();
 }
 
-void Collider2D::setOffset(Vec2 o) {
+void Collider::setOffset(Vec2 o) {
     if (o == offset_) return;
     offset_ = o;
     outlineChanged();
 }
 
-void Collider2D::setDensity(float d) {
+void Collider::setDensity(float d) {
     density_ = std::max(0.0f, d);
     if (!fixtures_.empty()) engine().physics().world().refreshMaterial(*this);
 }
 
-void Collider2D::setFriction(float f) {
+void Collider::setFriction(float f) {
     friction_ = std::max(0.0f, f);
     if (!fixtures_.empty()) engine().physics().world().refreshMaterial(*this);
 }
 
-void Collider2D::setBounciness(float b) {
+void Collider::setBounciness(float b) {
     bounciness_ = std::max(0.0f, b);
     if (!fixtures_.empty()) engine().physics().world().refreshMaterial(*this);
 }
 
-void Collider2D::outlineChanged() {
+void Collider::outlineChanged() {
     outlineDirty_ = true;
     if (!fixtures_.empty()) engine().physics().world().reshape(*this);
 }
 
-void Collider2D::rebuild() {
+void Collider::rebuild() {
     if (fixtures_.empty()) return;
     physics::World& w = engine().physics().world();
     w.teardown(*this);
     w.build(*this);
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
+Body* Collider::attachedBody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
-        if (auto* rb = t->gameObject().getComponent<Rigidbody2D>()) return rb;
+        if (auto* rb = t->object().get<Body>()) return rb;
     return nullptr;
 }
 
-bool Collider2D::isTouching(const Collider2D& other) const {
+bool Collider::isTouching(const Collider& other) const {
     if (fixtures_.empty()) return false;
     return engine().physics().world().touching(*this, other);
 }
 
-bool Collider2D::isSimulated() const { return !fixtures_.empty() && host_->IsEnabled(); }
+bool Collider::isSimulated() const { return !fixtures_.empty() && host_->IsEnabled(); }
 
-void Collider2D::onActiveChanged(bool on) {
+void Collider::onActiveChanged(bool on) {
     simulated_ = on;
     physics::World& w = engine().physics().world();
     if (on) {
@@ -92,7 +92,7 @@ void Collider2D::onActiveChanged(bool on) {
     }
 }
 
-void Collider2D::onRemoved() {
+void Collider::onDetach() {
     physics::World& w = engine().physics().world();
     simulated_ = false;
     w.teardown(*this);

@@ -1,18 +1,18 @@
 // A rectangular 2D collider.
 #pragma once
 
-#include "core/physics/Collider2D.h"
+#include "core/physics/Collider.h"
 
 namespace mx {
 
 /// A box of `size` (local units, scaled by the object), centred on the offset, turned with the
 /// object.
-class BoxCollider2D final : public Collider2D {
+class BoxCollider final : public Collider {
 public:
     [[nodiscard]] Vec2 size() const { return size_; }
     void setSize(Vec2 s);
 
-    static void describe(Describe<BoxCollider2D>& d);
+    static void describe(Describe<BoxCollider>& d);
 
 protected:
     void shapes(const physics::ShapeFrame& frame,

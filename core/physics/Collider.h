@@ -1,5 +1,5 @@
 // Base of the 2D colliders (box, circle, capsule): the outline's common settings and its place
-// in the physics world. `gameObject().getComponent<Collider2D>()` finds an object's collider
+// in the physics world. `object().get<Collider>()` finds an object's collider
 // whatever its shape.
 #pragma once
 
@@ -19,33 +19,33 @@ namespace mx {
 
 template <class T>
 class Describe;
-class Rigidbody2D;
+class Body;
 namespace physics {
 class World;
 }
 
-/// An outline that touches other colliders. It is carried by the nearest Rigidbody2D on its
+/// An outline that touches other colliders. It is carried by the nearest Body on its
 /// object or an ancestor; without one it is a static collider that still follows its transform
-/// when code moves it, and still meets bodies and raises trigger contacts with them.
+/// when code moves it, and still meets bodies and raises sensor contacts with them.
 ///
-/// A trigger collider reports contacts (onTrigger*) but pushes nothing; a solid one collides
-/// (onCollision*). A pair touches only when at least one side is a dynamic body, or when one
-/// side is a trigger and a kinematic body is involved. The layer of the collider's object,
-/// with the collision matrix of Physics2D, decides whether a pair touches at all.
+/// A sensor collider reports contacts (onArea*) but pushes nothing; a solid one collides
+/// (onContact*). A pair touches only when at least one side is a dynamic body, or when one
+/// side is a sensor and a kinematic body is involved. The layer of the collider's object,
+/// with the collision matrix of Physics, decides whether a pair touches at all.
 ///
 /// Disabling the component, or deactivating its object, takes it out of the world at once: its
-/// pairs end (partners that were told Enter are told Exit at the next dispatch, or in the
+/// pairs end (partners that were told Begin are told Leave at the next dispatch, or in the
 /// current one when a contact handler did it) and it gets no further contact calls. Enabling it
 /// again puts it back at once; its contacts begin again at the next physics step. Destroying it
 /// removes it at once, and its partners are not told (it can no longer be named).
-class Collider2D : public Component {
+class Collider : public Component {
 public:
-    [[nodiscard]] bool isTrigger() const { return trigger_; }
-    void setTrigger(bool on);
+    [[nodiscard]] bool sensor() const { return sensor_; }
+    void setSensor(bool on);
     /// Centre of the outline relative to the object's origin, in the object's local units.
     [[nodiscard]] Vec2 offset() const { return offset_; }
     void setOffset(Vec2 o);
-    /// Mass per unit area for the body's automatic mass (1 by default; triggers weigh nothing).
+    /// Mass per unit area for the body's automatic mass (1 by default; sensors weigh nothing).
     [[nodiscard]] float density() const { return density_; }
     void setDensity(float d);
     /// Surface friction (0.4) and bounciness (0, no bounce) against solid colliders.
@@ -54,18 +54,18 @@ public:
     [[nodiscard]] float bounciness() const { return bounciness_; }
     void setBounciness(float b);
 
-    /// The body that carries this collider: the nearest Rigidbody2D on its object or an
+    /// The body that carries this collider: the nearest Body on its object or an
     /// ancestor, or nullptr for a static collider.
-    [[nodiscard]] Rigidbody2D* attachedRigidbody() const;
+    [[nodiscard]] Body* attachedBody() const;
     /// Whether this collider and `other` touch as of the last physics step.
-    [[nodiscard]] bool isTouching(const Collider2D& other) const;
+    [[nodiscard]] bool isTouching(const Collider& other) const;
     /// Whether the collider is in the physics world right now (active, enabled, and its
     /// rigid body, if any, too).
     [[nodiscard]] bool isSimulated() const;
 
 protected:
     void onActiveChanged(bool activeAndEnabled) override;
-    void onRemoved() override;
+    void onDetach() override;
     /// A destroyed hit area must stop touching things at once, not at the end of the frame.
     [[nodiscard]] bool removesAtOnce() const override { return true; }
 
@@ -83,7 +83,7 @@ private:
     friend class physics::World;
     void rebuild();  // settings that Box2D fixes at creation changed
 
-    bool trigger_ = false;
+    bool sensor_ = false;
     Vec2 offset_{0, 0};
     float density_ = 1;
     float friction_ = 0.4f;
@@ -97,7 +97,7 @@ private:
     b2Body* host_ = nullptr;            // non-owning: the body carrying fixtures_
     b2Body* ownBody_ = nullptr;         // static body made for a collider with no rigid body;
                                         // owned by the Box2D world, destroyed with fixtures_
-    Handle<Rigidbody2D> carrier_;       // the rigid body found when the fixtures were made
+    Handle<Body> carrier_;              // the rigid body found when the fixtures were made
     std::vector<physics::ShapeDesc> placed_;
     int layer_ = 0;
     std::uint64_t epoch_ = 0;        // world's rigid-body epoch when the carrier was looked up
@@ -112,8 +112,8 @@ private:
 namespace mx {
 
 template <class T>
-void Collider2D::describeCommon(Describe<T>& d) {
-    d.template property<bool>("isTrigger", &T::isTrigger, &T::setTrigger)
+void Collider::describeCommon(Describe<T>& d) {
+    d.template property<bool>("sensor", &T::sensor, &T::setSensor)
         .template property<Vec2>("offset", &T::offset, &T::setOffset)
         .template property<float>("density", &T::density, &T::setDensity)
         .template property<float>("friction", &T::friction, &T::setFriction)

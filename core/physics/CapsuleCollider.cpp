@@ -1,5 +1,5 @@
 // The capsule collider's outline (a box and two circles) and scene fields.
-#include "core/physics/CapsuleCollider2D.h"
+#include "core/physics/CapsuleCollider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,20 +18,20 @@ struct EnumNames<CapsuleDirection2D> {
 template <>
 struct FieldTraits<CapsuleDirection2D> : physics::NamedEnumTraits<CapsuleDirection2D> {};
 
-void CapsuleCollider2D::setSize(Vec2 s) {
+void CapsuleCollider::setSize(Vec2 s) {
     if (s == size_) return;
     size_ = s;
     outlineChanged();
 }
 
-void CapsuleCollider2D::setDirection(CapsuleDirection2D d) {
+void CapsuleCollider::setDirection(CapsuleDirection2D d) {
     if (d == direction_) return;
     direction_ = d;
     outlineChanged();
 }
 
-void CapsuleCollider2D::shapes(const physics::ShapeFrame& f,
-                               std::vector<physics::ShapeDesc>& out) const {
+void CapsuleCollider::shapes(const physics::ShapeFrame& f,
+                             std::vector<physics::ShapeDesc>& out) const {
     using physics::ShapeDesc;
     const bool vertical = direction_ == CapsuleDirection2D::Vertical;
     const float width = std::abs(size_.x) * f.scale.x;
@@ -66,10 +66,10 @@ void CapsuleCollider2D::shapes(const physics::ShapeFrame& f,
     }
 }
 
-void CapsuleCollider2D::describe(Describe<CapsuleCollider2D>& d) {
+void CapsuleCollider::describe(Describe<CapsuleCollider>& d) {
     describeCommon(d);
-    d.property("size", &CapsuleCollider2D::size, &CapsuleCollider2D::setSize)
-        .property("direction", &CapsuleCollider2D::direction, &CapsuleCollider2D::setDirection);
+    d.property("size", &CapsuleCollider::size, &CapsuleCollider::setSize)
+        .property("direction", &CapsuleCollider::direction, &CapsuleCollider::setDirection);
 }
 
 }  // namespace mx

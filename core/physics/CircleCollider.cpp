@@ -1,5 +1,5 @@
 // The circle collider's outline and scene fields.
-#include "core/physics/CircleCollider2D.h"
+#include "core/physics/CircleCollider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,14 +8,14 @@
 
 namespace mx {
 
-void CircleCollider2D::setRadius(float r) {
+void CircleCollider::setRadius(float r) {
     if (r == radius_) return;
     radius_ = r;
     outlineChanged();
 }
 
-void CircleCollider2D::shapes(const physics::ShapeFrame& f,
-                              std::vector<physics::ShapeDesc>& out) const {
+void CircleCollider::shapes(const physics::ShapeFrame& f,
+                            std::vector<physics::ShapeDesc>& out) const {
     physics::ShapeDesc circle;
     circle.kind = physics::ShapeDesc::Kind::Circle;
     circle.centre = f.point(offset());
@@ -23,9 +23,9 @@ void CircleCollider2D::shapes(const physics::ShapeFrame& f,
     out.push_back(circle);
 }
 
-void CircleCollider2D::describe(Describe<CircleCollider2D>& d) {
+void CircleCollider::describe(Describe<CircleCollider>& d) {
     describeCommon(d);
-    d.property("radius", &CircleCollider2D::radius, &CircleCollider2D::setRadius);
+    d.property("radius", &CircleCollider::radius, &CircleCollider::setRadius);
 }
 
 }  // namespace mx

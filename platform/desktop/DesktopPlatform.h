@@ -32,7 +32,7 @@ public:
     [[nodiscard]] std::string language() const override;
     /// LocalNetwork when a network interface other than loopback is up with an address.
     [[nodiscard]] Reachability reachability() const override;
-    [[nodiscard]] RuntimePlatform runtime() const override { return RuntimePlatform::LinuxPlayer; }
+    [[nodiscard]] RuntimePlatform runtime() const override { return RuntimePlatform::linux; }
     [[nodiscard]] LocalDateTime now() const override;
     [[nodiscard]] std::string persistentDataPath() const override { return dataFolder_; }
     /// Opens an http:, https:, mailto: or market: address with `xdg-open <url>` (no shell);

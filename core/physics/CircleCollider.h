@@ -1,18 +1,18 @@
 // A round 2D collider.
 #pragma once
 
-#include "core/physics/Collider2D.h"
+#include "core/physics/Collider.h"
 
 namespace mx {
 
 /// A circle of `radius` (local units, scaled by the larger of the object's x and y scales)
 /// around the offset.
-class CircleCollider2D final : public Collider2D {
+class CircleCollider final : public Collider {
 public:
     [[nodiscard]] float radius() const { return radius_; }
     void setRadius(float r);
 
-    static void describe(Describe<CircleCollider2D>& d);
+    static void describe(Describe<CircleCollider>& d);
 
 protected:
     void shapes(const physics::ShapeFrame& frame,

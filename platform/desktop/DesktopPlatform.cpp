@@ -1,5 +1,5 @@
 // Linux implementations of the device services.
-#include "core/desktop/DesktopPlatform.h"
+#include "platform/desktop/DesktopPlatform.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>

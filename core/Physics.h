@@ -15,15 +15,15 @@
 namespace mx {
 
 class Engine;
-class Collider2D;
-class Rigidbody2D;
+class Collider;
+class Body;
 namespace physics {
 class World;
 }
 
 /// The first collider a ray met. Reads false when the ray hit nothing.
-struct RaycastHit2D {
-    Collider2D* collider = nullptr;
+struct RayHit {
+    Collider* collider = nullptr;
     Vec2 point{0, 0};    ///< where the ray entered the collider, world units
     Vec2 normal{0, 0};   ///< outward surface normal there
     float distance = 0;  ///< from the ray's origin to `point`
@@ -41,12 +41,12 @@ struct RaycastHit2D {
 ///      inside Box2D's callbacks).
 /// Queries (ray casts, overlaps) first bring moved transforms and new colliders into the world,
 /// so they see the scene as it is at the moment of the call.
-class Physics2D {
+class Physics {
 public:
-    explicit Physics2D(Engine& engine);
-    Physics2D(const Physics2D&) = delete;
-    Physics2D& operator=(const Physics2D&) = delete;
-    ~Physics2D();
+    explicit Physics(Engine& engine);
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+    ~Physics();
 
     /// One fixed step of `dt` seconds (usually 0.02).
     void step(float dt);
@@ -61,23 +61,23 @@ public:
     /// World gravity in units per second squared; read at every step.
     Vec2 gravity{0.0f, -9.81f};
 
-    /// Whether ray casts hit trigger colliders. Off by default: a ray asks about solid things
-    /// (line of sight, ground, walls), and trigger zones spread over whole areas of a level.
-    /// Circle overlaps always include triggers: they ask what is present in an area.
-    bool raysHitTriggers = false;
+    /// Whether ray casts hit sensor colliders. Off by default: a ray asks about solid things
+    /// (line of sight, ground, walls), and sensor zones spread over whole areas of a level.
+    /// Circle overlaps always include sensors: they ask what is present in an area.
+    bool raysHitSensors = false;
 
     /// The first collider on the layers of `mask` along the ray from `origin` in `direction`
     /// (need not be unit length) within `distance` units (INFINITY: no limit). A collider the
     /// ray starts inside is not hit. Nothing is hit for a zero direction or distance.
-    [[nodiscard]] RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = INFINITY,
-                                       LayerMask mask = LayerMask::all());
+    [[nodiscard]] RayHit raycast(Vec2 origin, Vec2 direction, float distance = INFINITY,
+                                 LayerMask mask = LayerMask::all());
     /// A collider on the layers of `mask` that overlaps the circle, or nullptr. When several do,
     /// the one created first.
-    [[nodiscard]] Collider2D* overlapCircle(Vec2 centre, float radius,
-                                            LayerMask mask = LayerMask::all());
+    [[nodiscard]] Collider* overlapCircle(Vec2 centre, float radius,
+                                          LayerMask mask = LayerMask::all());
     /// Every collider on the layers of `mask` that overlaps the circle, in creation order.
-    [[nodiscard]] std::vector<Collider2D*> overlapCircleAll(Vec2 centre, float radius,
-                                                            LayerMask mask = LayerMask::all());
+    [[nodiscard]] std::vector<Collider*> overlapCircleAll(Vec2 centre, float radius,
+                                                          LayerMask mask = LayerMask::all());
 
     /// The collision matrix: whether colliders on layers a and b (0-31) touch at all. Every
     /// pair collides until told otherwise. Ray casts and overlaps use masks instead.
@@ -91,8 +91,8 @@ public:
     [[nodiscard]] std::uint64_t transformMoves() const;
 
 private:
-    friend class Rigidbody2D;
-    friend class Collider2D;
+    friend class Body;
+    friend class Collider;
     [[nodiscard]] physics::World& world() { return *world_; }
 
     Engine& engine_;

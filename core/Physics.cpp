@@ -1,0 +1,60 @@
+// The physics world's public face: forwards to the Box2D side in core/physics/ and registers
+// the physics components.
+#include "core/Physics.h"
+
+#include "core/Engine.h"
+#include "core/Registry.h"
+#include "core/physics/Body.h"
+#include "core/physics/BoxCollider.h"
+#include "core/physics/CapsuleCollider.h"
+#include "core/physics/CircleCollider.h"
+#include "core/physics/World.h"
+
+namespace mx {
+
+Physics::Physics(Engine& engine)
+    : engine_(engine), world_(std::make_unique<physics::World>(*this)) {}
+
+Physics::~Physics() = default;
+
+void Physics::step(float dt) { world_->step(dt); }
+void Physics::dispatchContacts() { world_->dispatch(); }
+void Physics::clear() { world_->clear(); }
+
+RayHit Physics::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+    return world_->raycast(origin, direction, distance, mask, raysHitSensors);
+}
+
+Collider* Physics::overlapCircle(Vec2 centre, float radius, LayerMask mask) {
+    const auto all = world_->overlapCircle(centre, radius, mask);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider*> Physics::overlapCircleAll(Vec2 centre, float radius, LayerMask mask) {
+    return world_->overlapCircle(centre, radius, mask);
+}
+
+void Physics::setLayerCollision(int a, int b, bool collide) {
+    world_->setLayerCollision(a, b, collide);
+}
+bool Physics::layersCollide(int a, int b) const { return world_->layersCollide(a, b); }
+
+LayerMask Physics::mask(std::initializer_list<std::string_view> layerNames) const {
+    LayerMask m;
+    for (std::string_view name : layerNames) {
+        const int layer = engine_.layerByName(name);
+        if (layer >= 0) m.bits |= 1u << layer;
+    }
+    return m;
+}
+
+std::uint64_t Physics::transformMoves() const { return world_->transformMoves; }
+
+void registerPhysicsComponents(ComponentRegistry& r) {
+    r.add<Body>("Body");
+    r.add<BoxCollider>("BoxCollider");
+    r.add<CircleCollider>("CircleCollider");
+    r.add<CapsuleCollider>("CapsuleCollider");
+}
+
+}  // namespace mx
