@@ -331,6 +331,14 @@ void Engine::destroy(Component& component, float delay) {
     pendingDestroy_.push_back({clock_.time + std::max(0.0f, delay), {}, component.handle()});
 }
 
+void Engine::destroyAtFrameEnd(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) {
+        std::cerr << "destroy: a transform cannot be removed from its object; destroy the object\n";
+        return;
+    }
+    pendingDestroy_.push_back({clock_.time, {}, component.handle()});
+}
+
 void Engine::removeNow(SceneObject& object) { removeObject(object); }
 
 void Engine::removeNow(Component& component) {

@@ -87,6 +87,9 @@ public:
     /// Removes at the end of the frame (or `delay` game seconds later, at a frame's end).
     void destroy(SceneObject& object, float delay = 0);
     void destroy(Component& component, float delay = 0);
+    /// Removes at the end of the frame even a component that destroy() removes at once (a
+    /// collider that must keep touching things until the frame is over).
+    void destroyAtFrameEnd(Component& component);
     /// Removes now. The object's handles read empty at once.
     void removeNow(SceneObject& object);
     void removeNow(Component& component);

@@ -3,6 +3,7 @@
 
 #include "core/Animator.h"
 #include "core/AudioSource.h"
+#include "core/PathFollower.h"
 #include "core/Registry.h"
 #include "core/ui/Widgets.h"
 
@@ -21,6 +22,7 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<RawImage>("RawImage");
     r.add<SpriteRenderer>("SpriteRenderer");
     registerPhysicsComponents(r);
+    r.add<PathFollower>("PathFollower");
 }
 
 }  // namespace mx

@@ -1,7 +1,9 @@
 // Euler/quaternion conversions in the engine's z-x-y order and small numeric helpers.
 #include "core/Math.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mx {
 
@@ -71,6 +73,21 @@ Quat fromToRotation(const Vec3& from, const Vec3& to) {
 float moveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
+}
+
+std::int32_t subtractClamped(std::int32_t a, std::int32_t b) {
+    const std::int64_t r = std::int64_t{a} - std::int64_t{b};
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        r, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+Vec3 moveTowardsPlanar(const Vec3& current, const Vec3& target, float maxDelta) {
+    const Vec2 from(current.x, current.y), to(target.x, target.y);
+    const Vec2 d = to - from;
+    const float dist = glm::length(d);
+    if (dist <= maxDelta || dist == 0) return {to.x, to.y, 0};
+    const Vec2 p = from + d / dist * maxDelta;
+    return {p.x, p.y, 0};
 }
 
 }  // namespace mx

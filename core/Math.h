@@ -38,5 +38,10 @@ Vec3 normalizeEuler(Vec3 degrees);
 Quat fromToRotation(const Vec3& from, const Vec3& to);
 /// Moves `current` toward `target` by at most `maxDelta`, landing exactly on the target.
 float moveTowards(float current, float target, float maxDelta);
+/// a - b, held at the ends of the 32-bit range instead of overflowing (health counters).
+std::int32_t subtractClamped(std::int32_t a, std::int32_t b);
+/// Moves `current` toward `target` in the x-y plane by at most `maxDelta`, landing exactly on
+/// the target when it is that close; z becomes 0 (chasers and drifting pickups).
+Vec3 moveTowardsPlanar(const Vec3& current, const Vec3& target, float maxDelta);
 
 }  // namespace mx

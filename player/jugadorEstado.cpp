@@ -17,13 +17,6 @@ namespace mx {
 
 namespace {
 
-/// a - b, held at the ends of the 32-bit range instead of overflowing.
-std::int32_t restar(std::int32_t a, std::int32_t b) {
-    const std::int64_t r = std::int64_t{a} - std::int64_t{b};
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        r, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 /// Component T of the HUD child at `path`, or nullptr (reported: a scene set-up fault).
 template <class T>
 T* hudPart(const SceneObject& player, SceneObject* hud, const char* path, const char* what) {
@@ -33,13 +26,6 @@ T* hudPart(const SceneObject& player, SceneObject* hud, const char* path, const 
         std::cerr << "jugadorEstado on '" << player.path() << "': CanvasHud/" << path << " has no "
                   << what << "\n";
     return c;
-}
-
-std::size_t distinctClips(const std::vector<ClipRef>& clips) {
-    std::vector<const AudioClip*> seen;
-    for (const auto& c : clips)
-        if (std::find(seen.begin(), seen.end(), c.get()) == seen.end()) seen.push_back(c.get());
-    return seen.size();
 }
 
 }  // namespace
@@ -89,7 +75,7 @@ void jugadorEstado::onFirstFrame() {
 
 void jugadorEstado::RecibeDamage(int damage) {
     startSequence("EligeDamage");
-    salud = restar(salud, damage);
+    salud = subtractClamped(salud, damage);
     if (Animator* a = miAnimator.get()) a->setTrigger("damage");
     RedibujarBarra();
     if (salud <= 0) Muerte();
@@ -100,7 +86,7 @@ void jugadorEstado::Muerte() {
     salud = 0;
     setController(false);
     setHitArea(false);
-    vidas = restar(vidas, 1);
+    vidas = subtractClamped(vidas, 1);
     RedibujarVidas();
     if (Animator* a = miAnimator.get()) a->setTrigger("muerto");
     if (vidas > 0) {
@@ -160,36 +146,13 @@ Sequence jugadorEstado::ActivarCollider() {
     setHitArea(true);
 }
 
-void jugadorEstado::ElegirSonido(const std::vector<ClipRef>& clips, std::int32_t& index,
-                                 const char* sequenceName) {
-    // An empty array has nothing to play; one with a single distinct clip replays it rather
-    // than re-picking for ever. Re-picks are bounded too: after kMaxRepicks unlucky draws in a
-    // row the first other clip of the array is taken.
-    if (clips.empty()) return;
-    index = random().range(0, static_cast<int>(clips.size()));
-    AudioSource* audio = miAudio.get();
-    if (!audio) return;
-    if (audio->clip() == clips[static_cast<std::size_t>(index)] && distinctClips(clips) >= 2) {
-        if (++repicks_ <= kMaxRepicks) {
-            startSequence(sequenceName);
-            return;
-        }
-        const auto other = std::find_if(clips.begin(), clips.end(),
-                                        [&](const ClipRef& c) { return c != audio->clip(); });
-        index = static_cast<std::int32_t>(other - clips.begin());
-    }
-    repicks_ = 0;
-    audio->setClip(clips[static_cast<std::size_t>(index)]);
-    audio->play();
-}
-
 Sequence jugadorEstado::EligeDamage() {
-    ElegirSonido(sonidosDamage, damageActual, "EligeDamage");
+    eligeDamage_.playInSequence(*this, "EligeDamage", sonidosDamage, miAudio.get(), damageActual);
     co_return;
 }
 
 Sequence jugadorEstado::EligeMuerte() {
-    ElegirSonido(sonidosMuerte, muerteActual, "EligeMuerte");
+    eligeMuerte_.playInSequence(*this, "EligeMuerte", sonidosMuerte, miAudio.get(), muerteActual);
     co_return;
 }
 

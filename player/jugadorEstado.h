@@ -10,6 +10,7 @@
 #include "core/AudioSource.h"
 #include "core/Behaviour.h"
 #include "core/Brisko.h"
+#include "core/ClipChoice.h"
 #include "core/Damage.h"
 #include "core/Points.h"
 #include "core/Registry.h"
@@ -107,15 +108,12 @@ private:
     /// Shield shown for `valor` seconds.
     Sequence ActivarMiEscudo();
 
-    /// Plays a random clip of `clips` into `index`, restarting `sequenceName` to re-pick.
-    void ElegirSonido(const std::vector<ClipRef>& clips, std::int32_t& index,
-                      const char* sequenceName);
     void setHitArea(bool on);
     void setController(bool on);
 
     bool duplicado_ = false;  // a second player of the scene, waiting for removal
-    static constexpr int kMaxRepicks = 8;
-    int repicks_ = 0;  // re-picks in a row of the current sound choice
+    ClipChoice eligeDamage_;  // re-picks of the damage sound
+    ClipChoice eligeMuerte_;  // re-picks of the death sound
 };
 
 }  // namespace mx

@@ -1,0 +1,186 @@
+// Path planning on a grid around static colliders, and the steering that follows the plan.
+#include "core/PathFollower.h"
+
+#include <algorithm>
+#include <cmath>
+#include <queue>
+
+#include "core/Engine.h"
+#include "core/Physics.h"
+#include "core/Registry.h"
+#include "core/physics/Body.h"
+#include "core/physics/Collider.h"
+
+namespace mx {
+
+namespace {
+
+constexpr std::size_t kMaxCells = 160000;  // larger searches head straight for the target
+
+bool insideTree(const SceneObject& o, const Transform* root) {
+    return root && (&o.transform() == root || o.transform().isChildOf(*root));
+}
+
+Vec2 planar(const Vec3& v) { return {v.x, v.y}; }
+
+}  // namespace
+
+bool PathFollower::blocked(Vec2 p) const {
+    const Transform* goal = target.get();
+    for (Collider* c : engine().physics().overlapCircleAll(p, clearance, obstacles)) {
+        if (c->sensor()) continue;
+        const Body* b = c->attachedBody();
+        if (b && b->bodyType() != BodyType::Static) continue;
+        if (insideTree(c->object(), &transform()) || insideTree(c->object(), goal)) continue;
+        return true;
+    }
+    return false;
+}
+
+bool PathFollower::lineClear(Vec2 a, Vec2 b) const {
+    const float length = glm::length(b - a);
+    const float step = std::max(0.05f, std::min(cellSize, clearance) * 0.5f);
+    const int n = static_cast<int>(std::ceil(length / step));
+    for (int i = 1; i <= n; ++i)
+        if (blocked(a + (b - a) * (static_cast<float>(i) / static_cast<float>(n)))) return false;
+    return true;
+}
+
+bool PathFollower::search(Vec2 from, Vec2 to, std::vector<Vec2>& out) const {
+    if (!(cellSize > 0) || !std::isfinite(cellSize)) return false;
+    const auto cellOf = [&](float v) { return static_cast<int>(std::lround(v / cellSize)); };
+    const int gi = cellOf(to.x - from.x), gj = cellOf(to.y - from.y);
+    const int margin = static_cast<int>(std::ceil(std::max(0.0f, searchRange) / cellSize));
+    const int i0 = std::min(0, gi) - margin, j0 = std::min(0, gj) - margin;
+    const int w = std::abs(gi) + 2 * margin + 1, h = std::abs(gj) + 2 * margin + 1;
+    if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > kMaxCells) return false;
+
+    const auto index = [&](int i, int j) { return (j - j0) * w + (i - i0); };
+    const auto centre = [&](int i, int j) {
+        return from + Vec2(static_cast<float>(i), static_cast<float>(j)) * cellSize;
+    };
+    enum : std::uint8_t { Unknown, Free, Wall };
+    std::vector<std::uint8_t> state(static_cast<std::size_t>(w * h), Unknown);
+    std::vector<float> cost(static_cast<std::size_t>(w * h), INFINITY);
+    std::vector<int> parent(static_cast<std::size_t>(w * h), -1);
+    const int start = index(0, 0), goal = index(gi, gj);
+    state[static_cast<std::size_t>(start)] = Free;
+    state[static_cast<std::size_t>(goal)] = Free;
+    const auto free = [&](int i, int j) {
+        if (i < i0 || j < j0 || i >= i0 + w || j >= j0 + h) return false;
+        auto& s = state[static_cast<std::size_t>(index(i, j))];
+        if (s == Unknown) s = blocked(centre(i, j)) ? Wall : Free;
+        return s == Free;
+    };
+    const auto heuristic = [&](int i, int j) {
+        const float dx = static_cast<float>(std::abs(i - gi)),
+                    dy = static_cast<float>(std::abs(j - gj));
+        return (std::max(dx, dy) + 0.41421356f * std::min(dx, dy)) * cellSize;
+    };
+
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    cost[static_cast<std::size_t>(start)] = 0;
+    open.push({heuristic(0, 0), start});
+    bool found = false;
+    while (!open.empty()) {
+        const auto [f, cur] = open.top();
+        open.pop();
+        if (cur == goal) {
+            found = true;
+            break;
+        }
+        const int ci = cur % w + i0, cj = cur / w + j0;
+        const float g = cost[static_cast<std::size_t>(cur)];
+        if (f > g + heuristic(ci, cj) + 1e-4f) continue;  // a stale entry
+        for (int dj = -1; dj <= 1; ++dj)
+            for (int di = -1; di <= 1; ++di) {
+                if (!di && !dj) continue;
+                const int ni = ci + di, nj = cj + dj;
+                if (!free(ni, nj)) continue;
+                if (di && dj && !(free(ci + di, cj) && free(ci, cj + dj))) continue;
+                const float step = (di && dj ? 1.41421356f : 1.0f) * cellSize;
+                const int n = index(ni, nj);
+                if (g + step < cost[static_cast<std::size_t>(n)]) {
+                    cost[static_cast<std::size_t>(n)] = g + step;
+                    parent[static_cast<std::size_t>(n)] = cur;
+                    open.push({g + step + heuristic(ni, nj), n});
+                }
+            }
+    }
+    if (!found) return false;
+
+    // Cells back to the start, then only the corners (where the direction changes).
+    std::vector<std::pair<int, int>> cells;
+    for (int c = goal; c != start; c = parent[static_cast<std::size_t>(c)])
+        cells.emplace_back(c % w + i0, c / w + j0);
+    std::reverse(cells.begin(), cells.end());
+    out.clear();
+    std::pair<int, int> prev{0, 0};
+    for (std::size_t k = 0; k + 1 < cells.size(); ++k) {
+        const auto [i, j] = cells[k];
+        const auto [ni, nj] = cells[k + 1];
+        if (ni - i != i - prev.first || nj - j != j - prev.second) out.push_back(centre(i, j));
+        prev = cells[k];
+    }
+    out.push_back(to);
+    return true;
+}
+
+void PathFollower::plan(Vec2 from, Vec2 to) {
+    path_.clear();
+    if (lineClear(from, to) || !search(from, to, path_)) path_ = {to};
+}
+
+void PathFollower::onPhysicsStep() {
+    if (target.empty() && !targetTag.empty())
+        if (SceneObject* o = engine().findWithTag(targetTag))
+            target = o->transform().handle<Transform>();
+    Transform* goalTransform = target.get();
+    Body* body = get<Body>();
+    const Vec2 pos = body ? body->position() : planar(transform().position());
+    if (!goalTransform) {
+        desired_ = {0, 0};
+        path_.clear();
+    } else {
+        const Vec2 goal = planar(goalTransform->position());
+        if (time() >= nextPlanAt_) {
+            plan(pos, goal);
+            nextPlanAt_ = time() + std::max(repathInterval, 0.0f);
+        }
+        // Waypoints reached are dropped; the last leg aims at where the target is now.
+        while (path_.size() > 1 && glm::length(path_.front() - pos) <= cellSize * 0.5f)
+            path_.erase(path_.begin());
+        if (!path_.empty()) path_.back() = goal;
+        const Vec2 aim = path_.empty() ? goal : path_.front();
+        const Vec2 d = aim - pos;
+        desired_ = glm::length(goal - pos) <= stopDistance || glm::length(d) == 0
+                       ? Vec2(0, 0)
+                       : glm::normalize(d) * speed;
+    }
+    if (!canMove) return;
+    if (body && body->bodyType() != BodyType::Static) {
+        Vec2 change = desired_ - body->velocity();
+        const float most = acceleration * deltaTime();
+        if (acceleration > 0 && glm::length(change) > most) change = glm::normalize(change) * most;
+        body->setVelocity(body->velocity() + change);
+    } else if (!body)
+        transform().translate(Vec3(desired_ * deltaTime(), 0), Space::World);
+}
+
+void PathFollower::describe(Describe<PathFollower>& d) {
+    d.field("target", &PathFollower::target)
+        .field("targetTag", &PathFollower::targetTag)
+        .field("speed", &PathFollower::speed)
+        .field("repathInterval", &PathFollower::repathInterval)
+        .field("cellSize", &PathFollower::cellSize)
+        .field("clearance", &PathFollower::clearance)
+        .field("searchRange", &PathFollower::searchRange)
+        .field("stopDistance", &PathFollower::stopDistance)
+        .field("acceleration", &PathFollower::acceleration)
+        .field("obstacles", &PathFollower::obstacles)
+        .field("canMove", &PathFollower::canMove);
+    d.op("Repath", &PathFollower::Repath);
+}
+
+}  // namespace mx
