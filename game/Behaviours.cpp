@@ -3,6 +3,8 @@
 
 #include "core/EngineComponents.h"
 #include "core/Registry.h"
+#include "enemies/EnemyBehaviours.h"
+#include "magic/MagicBehaviours.h"
 #include "player/PlayerBehaviours.h"
 #include "services/ServicesBehaviours.h"
 #include "world/WorldBehaviours.h"
@@ -12,6 +14,8 @@ namespace mx {
 void registerAll(ComponentRegistry& registry) {
     registerEngineComponents(registry);
     registerPlayerBehaviours(registry);
+    registerEnemyBehaviours(registry);
+    registerMagicBehaviours(registry);
     registerWorldBehaviours(registry);
     registerServicesBehaviours(registry);
 }

@@ -13,6 +13,7 @@
 #include "player/jugadorEstado.h"
 #include "player/layerMask.h"
 #include "player/redibujarLasVidas.h"
+#include "player/seguroCollider.h"
 
 namespace mx {
 
@@ -27,6 +28,7 @@ void registerPlayerBehaviours(ComponentRegistry& r) {
     r.add<cestaMurosInvisiblesPlayer>("cestaMurosInvisiblesPlayer");
     r.add<layerMask>("layerMask");
     r.add<invisibilidad>("invisibilidad");
+    r.add<seguroCollider>("seguroCollider");
     // Every damage source that strikes the player hurts the scene's player state.
     DamageRoutes::global().add("Player", "jugadorEstado", [](SceneObject&) -> Damageable* {
         return jugadorEstado::instacia.get();

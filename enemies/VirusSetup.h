@@ -1,0 +1,21 @@
+// The set-up both virus kinds share before their first frame.
+#pragma once
+
+#include "core/Animator.h"
+#include "core/AudioSource.h"
+#include "core/Behaviour.h"
+
+namespace mx {
+
+/// Adds an audio source when the object has none, then takes the object's animator and audio
+/// source and the scene's player object (empty without a player state).
+void setUpVirus(Behaviour& virus, Handle<Animator>& animator, Handle<AudioSource>& audio,
+                Handle<SceneObject>& jugador);
+
+/// Removes the object's collider, at once (nothing touches the virus from here on) or at the
+/// end of the frame (the contact that killed it is still told to its partner).
+void removeVirusCollider(Behaviour& virus, bool atOnce);
+/// Throws the body up with an impulse of (0, 15): the leap of a dying virus.
+void virusLeap(Behaviour& virus);
+
+}  // namespace mx

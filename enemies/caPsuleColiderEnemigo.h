@@ -1,0 +1,15 @@
+// An empty behaviour that enemy objects may carry without effect.
+#pragma once
+
+#include "core/Behaviour.h"
+#include "core/Registry.h"
+
+namespace mx {
+
+/// No fields; its per-frame hooks do nothing.
+class caPsuleColiderEnemigo final : public Behaviour {
+public:
+    static void describe(Describe<caPsuleColiderEnemigo>&) {}
+};
+
+}  // namespace mx

@@ -1,0 +1,24 @@
+// The up-and-down motion of a pickup.
+#include "magic/itemSubeBaja.h"
+
+#include "core/Transform.h"
+
+namespace mx {
+
+void itemSubeBaja::onFirstFrame() { posInicio = transform().localPosition(); }
+
+void itemSubeBaja::onFrame() {
+    const float y = transform().localPosition().y;
+    if (y < posInicio.y) direccion = {0, 1, 0};
+    if (y > posFinal.y) direccion = {0, -1, 0};
+    transform().translate(direccion * velocidad * deltaTime(), Space::Self);
+}
+
+void itemSubeBaja::describe(Describe<itemSubeBaja>& d) {
+    d.field("velocidad", &itemSubeBaja::velocidad)
+        .field("direccion", &itemSubeBaja::direccion)
+        .field("posFinal", &itemSubeBaja::posFinal)
+        .field("posInicio", &itemSubeBaja::posInicio);
+}
+
+}  // namespace mx
