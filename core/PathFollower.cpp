@@ -16,6 +16,7 @@ namespace mx {
 namespace {
 
 constexpr std::size_t kMaxCells = 160000;  // larger searches head straight for the target
+constexpr int kMaxExpansions = 2000;       // so does a search that finds no way in time
 
 bool insideTree(const SceneObject& o, const Transform* root) {
     return root && (&o.transform() == root || o.transform().isChildOf(*root));
@@ -25,25 +26,42 @@ Vec2 planar(const Vec3& v) { return {v.x, v.y}; }
 
 }  // namespace
 
+bool PathFollower::blocks(const Collider& c) const {
+    if (c.sensor()) return false;
+    const Body* b = c.attachedBody();
+    if (b && b->bodyType() != BodyType::Static) return false;
+    return !insideTree(c.object(), &transform()) && !insideTree(c.object(), target.get());
+}
+
 bool PathFollower::blocked(Vec2 p) const {
-    const Transform* goal = target.get();
-    for (Collider* c : engine().physics().overlapCircleAll(p, clearance, obstacles)) {
-        if (c->sensor()) continue;
-        const Body* b = c->attachedBody();
-        if (b && b->bodyType() != BodyType::Static) continue;
-        if (insideTree(c->object(), &transform()) || insideTree(c->object(), goal)) continue;
-        return true;
-    }
+    for (Collider* c : engine().physics().overlapCircleAll(p, clearance, obstacles))
+        if (blocks(*c)) return true;
     return false;
 }
 
 bool PathFollower::lineClear(Vec2 a, Vec2 b) const {
     const float length = glm::length(b - a);
-    const float step = std::max(0.05f, std::min(cellSize, clearance) * 0.5f);
-    const int n = static_cast<int>(std::ceil(length / step));
-    for (int i = 1; i <= n; ++i)
-        if (blocked(a + (b - a) * (static_cast<float>(i) / static_cast<float>(n)))) return false;
-    return true;
+    if (!(length > 1e-4f)) return !blocked(b);
+    // Three rays, down the middle and along both edges of a band `clearance` wide on each
+    // side; a ray that meets something that does not block (the target, a moving body) goes
+    // on from just past it. Rays never see sensors, which never block either.
+    const Vec2 dir = (b - a) / length;
+    const Vec2 side(-dir.y, dir.x);
+    Physics& physics = engine().physics();
+    for (const float offset : {0.0f, clearance, -clearance}) {
+        Vec2 origin = a + side * offset;
+        float left = length;
+        for (int pass = 0; pass < 8 && left > 0; ++pass) {
+            const RayHit hit = physics.raycast(origin, dir, left, obstacles);
+            if (!hit) break;
+            if (blocks(*hit.collider)) return false;
+            const float advance = std::max(hit.distance, 0.0f) + 0.01f;
+            origin += dir * advance;
+            left -= advance;
+        }
+    }
+    // A band with clear edges may still end in a wall at the target.
+    return !blocked(b);
 }
 
 bool PathFollower::search(Vec2 from, Vec2 to, std::vector<Vec2>& out) const {
@@ -59,6 +77,28 @@ bool PathFollower::search(Vec2 from, Vec2 to, std::vector<Vec2>& out) const {
     const auto centre = [&](int i, int j) {
         return from + Vec2(static_cast<float>(i), static_cast<float>(j)) * cellSize;
     };
+    // The blocking colliders around the searched box, once: each cell is then tested against
+    // their bounding boxes, without asking the physics world again.
+    struct Box {
+        Vec2 lower, upper;
+    };
+    std::vector<Box> walls;
+    {
+        const Vec2 lo = centre(i0, j0), hi = centre(i0 + w - 1, j0 + h - 1);
+        const float reach = glm::length(hi - lo) * 0.5f + clearance + cellSize;
+        for (Collider* c :
+             engine().physics().overlapCircleAll((lo + hi) * 0.5f, reach, obstacles)) {
+            Box b;
+            if (blocks(*c) && c->worldBounds(b.lower, b.upper)) walls.push_back(b);
+        }
+    }
+    const auto wallNear = [&](Vec2 p) {
+        for (const Box& b : walls) {
+            const Vec2 q = glm::clamp(p, b.lower, b.upper);
+            if (glm::dot(p - q, p - q) < clearance * clearance) return true;
+        }
+        return false;
+    };
     enum : std::uint8_t { Unknown, Free, Wall };
     std::vector<std::uint8_t> state(static_cast<std::size_t>(w * h), Unknown);
     std::vector<float> cost(static_cast<std::size_t>(w * h), INFINITY);
@@ -69,7 +109,7 @@ bool PathFollower::search(Vec2 from, Vec2 to, std::vector<Vec2>& out) const {
     const auto free = [&](int i, int j) {
         if (i < i0 || j < j0 || i >= i0 + w || j >= j0 + h) return false;
         auto& s = state[static_cast<std::size_t>(index(i, j))];
-        if (s == Unknown) s = blocked(centre(i, j)) ? Wall : Free;
+        if (s == Unknown) s = wallNear(centre(i, j)) ? Wall : Free;
         return s == Free;
     };
     const auto heuristic = [&](int i, int j) {
@@ -83,7 +123,7 @@ bool PathFollower::search(Vec2 from, Vec2 to, std::vector<Vec2>& out) const {
     cost[static_cast<std::size_t>(start)] = 0;
     open.push({heuristic(0, 0), start});
     bool found = false;
-    while (!open.empty()) {
+    for (int expanded = 0; !open.empty() && expanded < kMaxExpansions; ++expanded) {
         const auto [f, cur] = open.top();
         open.pop();
         if (cur == goal) {
@@ -146,7 +186,11 @@ void PathFollower::onPhysicsStep() {
         const Vec2 goal = planar(goalTransform->position());
         if (time() >= nextPlanAt_) {
             plan(pos, goal);
-            nextPlanAt_ = time() + std::max(repathInterval, 0.0f);
+            // Spread over 0.75 to 1.25 intervals by the component's id, so that a swarm
+            // created in one frame does not plan again all in one frame.
+            const double spread =
+                0.75 + 0.5 * std::fmod(static_cast<double>(id()) * 0.6180339887, 1.0);
+            nextPlanAt_ = time() + std::max(repathInterval, 0.0f) * spread;
         }
         // Waypoints reached are dropped; the last leg aims at where the target is now.
         while (path_.size() > 1 && glm::length(path_.front() - pos) <= cellSize * 0.5f)

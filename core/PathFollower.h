@@ -13,14 +13,17 @@ namespace mx {
 
 template <class T>
 class Describe;
+class Collider;
 class Transform;
 
 /// Follows `target` (or, while that is empty, the first active object tagged `targetTag`).
 ///
-/// Every `repathInterval` seconds it plans a path from its object to the target: the straight
+/// About every `repathInterval` seconds (0.75 to 1.25 of it, spread by the component's id) it
+/// plans a path from its object to the target: the straight
 /// line when no static collider lies within `clearance` of it, else a search over a grid of
-/// `cellSize` cells (eight neighbours, no corner cutting) reaching at most `searchRange` units
-/// beyond the box around both ends. Static colliders are the solid ones without a body or on a
+/// `cellSize` cells (eight neighbours, no corner cutting; a cell is closed when it lies within
+/// `clearance` of a wall's bounding box) reaching at most `searchRange` units beyond the box
+/// around both ends. Static colliders are the solid ones without a body or on a
 /// static body, on the layers of `obstacles`; sensors, moving bodies and the target's own
 /// colliders never block. When no path exists it heads straight for the target.
 ///
@@ -53,9 +56,13 @@ public:
     /// Plans again at the next physics step.
     void Repath() { nextPlanAt_ = -1; }
 
-    /// Whether a circle of `clearance` at `p` touches a static collider that blocks the path.
+    /// Whether a collider blocks the path: solid, static, and not the follower's nor the
+    /// target's own.
+    [[nodiscard]] bool blocks(const Collider& c) const;
+    /// Whether a circle of `clearance` at `p` touches a collider that blocks the path.
     [[nodiscard]] bool blocked(Vec2 p) const;
-    /// Whether the segment from `a` to `b` keeps `clearance` from every blocking collider.
+    /// Whether the band `clearance` wide on each side of the segment from `a` to `b` is free of
+    /// blocking colliders (tested along its middle and its edges, and at `b`).
     [[nodiscard]] bool lineClear(Vec2 a, Vec2 b) const;
 
     static void describe(Describe<PathFollower>& d);

@@ -81,6 +81,22 @@ bool Collider::isTouching(const Collider& other) const {
 
 bool Collider::isSimulated() const { return !fixtures_.empty() && host_->IsEnabled(); }
 
+bool Collider::worldBounds(Vec2& lower, Vec2& upper) const {
+    if (!isSimulated()) return false;
+    bool any = false;
+    for (const b2Fixture* f : fixtures_)
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, host_->GetTransform(), i);
+            const Vec2 lo(box.lowerBound.x, box.lowerBound.y),
+                hi(box.upperBound.x, box.upperBound.y);
+            lower = any ? glm::min(lower, lo) : lo;
+            upper = any ? glm::max(upper, hi) : hi;
+            any = true;
+        }
+    return any;
+}
+
 void Collider::onActiveChanged(bool on) {
     simulated_ = on;
     physics::World& w = engine().physics().world();

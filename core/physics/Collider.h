@@ -62,6 +62,9 @@ public:
     /// Whether the collider is in the physics world right now (active, enabled, and its
     /// rigid body, if any, too).
     [[nodiscard]] bool isSimulated() const;
+    /// The world-space box around the outline as the physics world holds it now (brought up to
+    /// date by the last step or query); false, with nothing written, while it is not simulated.
+    [[nodiscard]] bool worldBounds(Vec2& lower, Vec2& upper) const;
 
 protected:
     void onActiveChanged(bool activeAndEnabled) override;
