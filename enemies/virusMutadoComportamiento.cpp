@@ -42,7 +42,9 @@ void virusMutadoComportamiento::RecibeDamage(int amount) {
     startSequence("MiDamage");
     if (salud < 0) return;
     salud -= static_cast<float>(amount);
-    if (Image* bar = barraSalud.get()) bar->setFillAmount(salud / static_cast<float>(saludStart));
+    // A virus made with no starting health shows an empty bar rather than a division by 0.
+    if (Image* bar = barraSalud.get())
+        bar->setFillAmount(saludStart > 0 ? salud / static_cast<float>(saludStart) : 0.0f);
     awardEnemyPoints(DatosJugador.get(), 500);
     SoltarItem();
     if (salud < 1) Muerte();

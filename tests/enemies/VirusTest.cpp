@@ -122,6 +122,14 @@ TEST_F(Viruses, MutatedVirusCountsAHitAtZeroHealthButNotBelowZero) {
     }
 }
 
+TEST_F(Viruses, MutatedVirusWithoutStartingHealthShowsAnEmptyBar) {
+    virusMutadoComportamiento& v = makeMutatedVirus(w.engine);
+    v.saludStart = 0;
+    w.frames(1);
+    v.RecibeDamage(25);
+    EXPECT_EQ(v.barraSalud->fillAmount(), 0) << "not a division by 0";
+}
+
 TEST_F(Viruses, ShieldContactRunsBothDeathsInEitherOrder) {
     for (bool shieldFirst : {true, false}) {
         SCOPED_TRACE(shieldFirst ? "shield's side first" : "virus's side first");
