@@ -1,9 +1,9 @@
 // The push and damage of an enemy's hit area.
 #include "enemies/PlayerHit.h"
 
+#include "core/Damage.h"
 #include "core/physics/Body.h"
 #include "core/physics/Collider.h"
-#include "player/jugadorEstado.h"
 
 namespace mx {
 
@@ -12,7 +12,8 @@ void hitPlayer(Collider& player, float push, std::int32_t damage) {
         b->setVelocity({0, 0});
         b->addForce({0, push}, ForceMode2D::Impulse);
     }
-    if (jugadorEstado* j = jugadorEstado::instacia.get()) j->RecibeDamage(damage);
+    // By the damage protocol: the tag "Player" hands it to the scene's player state.
+    dealDamage(player.object(), damage);
 }
 
 }  // namespace mx

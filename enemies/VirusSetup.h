@@ -1,4 +1,5 @@
-// The set-up both virus kinds share before their first frame.
+// The pieces both virus kinds share: their set-up before the first frame and the collider and leap
+// of a death.
 #pragma once
 
 #include "core/Animator.h"
