@@ -9,6 +9,7 @@
 #include "enemies/Drops.h"
 #include "enemies/bromwelDamage.h"
 #include "enemies/bromwelPersigue.h"
+#include "enemies/bromwelScript.h"
 #include "enemies/enemigoEstado.h"
 #include "enemies/enemyGFX.h"
 #include "tests/enemies/VirusScene.h"
@@ -35,6 +36,7 @@ struct Enemies : ::testing::Test {
         o.add<CapsuleCollider>();
         o.add<Animator>();
         o.add<AudioSource>();
+        o.add<bromwelScript>();
         auto& e = o.add<enemigoEstado>();
         e.sonidoDamage = w.engine.assets().clip("boom1");
         e.itemMoneda = templ(w.engine, "moneda");
@@ -78,6 +80,7 @@ TEST_F(Enemies, GenericEnemyDiesAtZeroOrBelowAndAgainOnlyFromExactlyZero) {
             w.frames(1);
             EXPECT_EQ(obj->get<CapsuleCollider>(), nullptr);
             EXPECT_EQ(obj->get<enemigoEstado>(), nullptr);
+            EXPECT_EQ(obj->get<bromwelScript>(), nullptr);
             runUntil(w, t0 + 1.13);
             EXPECT_FALSE(obj.empty());
             runUntil(w, t0 + 1.17);
