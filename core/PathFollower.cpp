@@ -34,7 +34,7 @@ bool PathFollower::blocks(const Collider& c) const {
 }
 
 bool PathFollower::blocked(Vec2 p) const {
-    for (Collider* c : engine().physics().overlapCircleAll(p, clearance, obstacles))
+    for (Collider* c : engine().physics().overlapCircleAll(p, room(), obstacles))
         if (blocks(*c)) return true;
     return false;
 }
@@ -48,7 +48,7 @@ bool PathFollower::lineClear(Vec2 a, Vec2 b) const {
     const Vec2 dir = (b - a) / length;
     const Vec2 side(-dir.y, dir.x);
     Physics& physics = engine().physics();
-    for (const float offset : {0.0f, clearance, -clearance}) {
+    for (const float offset : {0.0f, room(), -room()}) {
         Vec2 origin = a + side * offset;
         float left = length;
         for (int pass = 0; pass < 8 && left > 0; ++pass) {
@@ -85,7 +85,7 @@ bool PathFollower::search(Vec2 from, Vec2 to, std::vector<Vec2>& out) const {
     std::vector<Box> walls;
     {
         const Vec2 lo = centre(i0, j0), hi = centre(i0 + w - 1, j0 + h - 1);
-        const float reach = glm::length(hi - lo) * 0.5f + clearance + cellSize;
+        const float reach = glm::length(hi - lo) * 0.5f + room() + cellSize;
         for (Collider* c :
              engine().physics().overlapCircleAll((lo + hi) * 0.5f, reach, obstacles)) {
             Box b;
@@ -95,7 +95,7 @@ bool PathFollower::search(Vec2 from, Vec2 to, std::vector<Vec2>& out) const {
     const auto wallNear = [&](Vec2 p) {
         for (const Box& b : walls) {
             const Vec2 q = glm::clamp(p, b.lower, b.upper);
-            if (glm::dot(p - q, p - q) < clearance * clearance) return true;
+            if (glm::dot(p - q, p - q) < room() * room()) return true;
         }
         return false;
     };

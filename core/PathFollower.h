@@ -68,6 +68,8 @@ public:
     static void describe(Describe<PathFollower>& d);
 
 private:
+    /// The clearance, never negative.
+    [[nodiscard]] float room() const { return clearance > 0 ? clearance : 0.0f; }
     void plan(Vec2 from, Vec2 to);
     [[nodiscard]] bool search(Vec2 from, Vec2 to, std::vector<Vec2>& out) const;
 
