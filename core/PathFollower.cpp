@@ -193,7 +193,9 @@ void PathFollower::onPhysicsStep() {
             nextPlanAt_ = time() + std::max(repathInterval, 0.0f) * spread;
         }
         // Waypoints reached are dropped; the last leg aims at where the target is now.
-        while (path_.size() > 1 && glm::length(path_.front() - pos) <= cellSize * 0.5f)
+        // (within half a cell, or within one step's travel for a fast follower).
+        const float reached = std::max(cellSize * 0.5f, std::abs(speed) * deltaTime());
+        while (path_.size() > 1 && glm::length(path_.front() - pos) <= reached)
             path_.erase(path_.begin());
         if (!path_.empty()) path_.back() = goal;
         const Vec2 aim = path_.empty() ? goal : path_.front();
