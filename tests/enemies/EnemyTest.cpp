@@ -12,6 +12,7 @@
 #include "enemies/bromwelScript.h"
 #include "enemies/enemigoEstado.h"
 #include "enemies/enemyGFX.h"
+#include "enemies/teletransporteBromwel.h"
 #include "tests/enemies/VirusScene.h"
 
 namespace mx::test {
@@ -250,6 +251,23 @@ TEST_F(Enemies, PictureFacesTheWayThePathFollowerWantsToGo) {
         EXPECT_EQ(o.transform().localScale(), Vec3(c.scaleX, 1, 1))
             << c.meta.x << ", " << c.meta.y << " wants " << ai.desiredVelocity().x;
     }
+}
+
+TEST_F(Enemies, ArrivalShieldShowsForItsTime) {
+    SceneObject& v = w.engine.createObject("bromwel");
+    SceneObject& escudo = w.engine.createObject("escudo", &v);
+    escudo.setActive(false);
+    auto& t = v.add<teletransporteBromwel>();
+    t.miEscudo = escudo.handle();
+    t.valor = 1.5f;
+    w.engine.loadTree(v);
+    w.frames(1);
+    const double t0 = now();
+    EXPECT_TRUE(escudo.active());
+    runUntil(w, t0 + 1.45);
+    EXPECT_TRUE(escudo.active());
+    runUntil(w, t0 + 1.55);
+    EXPECT_FALSE(escudo.active());
 }
 
 }  // namespace
