@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 #include "core/AudioSource.h"
 #include "core/Behaviour.h"
@@ -78,8 +79,15 @@ void Engine::frame(float dt) {
     input_.beginFrame();
     ads_->tick(dt);
 
+    // The first frame of a scene ends its load: the first-frame calls of its objects (and the
+    // wake of objects they made meanwhile) count as loading, and the destroys they ask for
+    // take effect before the scene's first physics step.
+    const bool sceneStart = std::exchange(sceneFirstFrame_, false);
+    loadCalls_ = sceneStart;
     wakePending();
     runPendingStarts();
+    loadCalls_ = false;
+    if (sceneStart) applyDestroys(true);
 
     accumulator_ += clock_.deltaTime;
     const double step = clock_.fixedDeltaTime;
@@ -128,19 +136,23 @@ void Engine::runPendingStarts() {
     }
 }
 
-void Engine::finishFrame() {
-    if (!pendingDestroy_.empty()) {
-        std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (auto& p : pendingDestroy_) (p.at <= clock_.time ? due : later).push_back(std::move(p));
-        pendingDestroy_ = std::move(later);
-        for (auto& p : due) {
-            if (SceneObject* o = p.object.get())
-                removeObject(*o);
-            else if (Component* c = p.component.get())
-                removeComponent(*c);
-        }
+void Engine::applyDestroys(bool loadOnly) {
+    if (pendingDestroy_.empty()) return;
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& p : pendingDestroy_)
+        ((loadOnly ? p.atLoad : p.at <= clock_.time) ? due : later).push_back(std::move(p));
+    pendingDestroy_ = std::move(later);
+    for (auto& p : due) {
+        if (SceneObject* o = p.object.get())
+            removeObject(*o);
+        else if (Component* c = p.component.get())
+            removeComponent(*c);
     }
+}
+
+void Engine::finishFrame() {
+    applyDestroys(false);
     if (pendingScene_) {
         const int index = *pendingScene_;
         pendingScene_.reset();
@@ -316,7 +328,8 @@ SceneObject& Engine::copy(const SceneObject& source, std::optional<Vec3> positio
 }
 
 void Engine::destroy(SceneObject& object, float delay) {
-    pendingDestroy_.push_back({clock_.time + std::max(0.0f, delay), object.handle(), {}});
+    pendingDestroy_.push_back(
+        {now() + std::max(0.0f, delay), object.handle(), {}, loadCalls_ && !(delay > 0)});
 }
 
 void Engine::destroy(Component& component, float delay) {
@@ -328,7 +341,8 @@ void Engine::destroy(Component& component, float delay) {
         removeComponent(component);
         return;
     }
-    pendingDestroy_.push_back({clock_.time + std::max(0.0f, delay), {}, component.handle()});
+    pendingDestroy_.push_back(
+        {now() + std::max(0.0f, delay), {}, component.handle(), loadCalls_ && !(delay > 0)});
 }
 
 void Engine::destroyAtFrameEnd(Component& component) {
@@ -572,15 +586,24 @@ void Engine::switchScene(int index) {
     sceneName_ = entry.name;
     sceneIndex_ = index;
     trace_.emit("sceneLoaded", {{"name", entry.name}, {"index", index}});
+    // The objects' onLoad calls (here, or in a build that wakes its trees itself) are part of
+    // the load: a duplicate single instance that asks for its removal there is gone before
+    // anything of it runs.
     loading_ = true;
+    loadCalls_ = true;
     try {
         if (entry.build) entry.build(*this);
     } catch (...) {
         loading_ = false;
+        loadCalls_ = false;
         throw;
     }
     loading_ = false;
     wakePending();
+    loadCalls_ = false;
+    applyDestroys(true);
+    compact();
+    sceneFirstFrame_ = true;
 }
 
 void Engine::quit() {

@@ -61,9 +61,10 @@ public:
     // ---- Time and chance
     [[nodiscard]] const Clock& clock() const { return clock_; }
     /// Game time since start; inside a physics step, the time of that step.
-    [[nodiscard]] float time() const {
-        return static_cast<float>(clock_.inFixedStep ? fixedTime_ : clock_.time);
-    }
+    [[nodiscard]] float time() const { return static_cast<float>(now()); }
+    /// time() in double precision: what waits, named timers and delayed destroys count from,
+    /// so that one started inside a physics step is measured from that step's time.
+    [[nodiscard]] double now() const { return clock_.inFixedStep ? fixedTime_ : clock_.time; }
     [[nodiscard]] float deltaTime() const {
         return clock_.inFixedStep ? clock_.fixedDeltaTime : clock_.deltaTime;
     }
@@ -84,7 +85,10 @@ public:
     /// inside the copied tree remapped to the copy. The copy is woken before this returns.
     SceneObject& copy(const SceneObject& source, std::optional<Vec3> position = {},
                       std::optional<Quat> rotation = {}, SceneObject* parent = nullptr);
-    /// Removes at the end of the frame (or `delay` game seconds later, at a frame's end).
+    /// Removes at the end of the frame (or `delay` game seconds later, at a frame's end). Asked
+    /// for while a scene loads (its objects' onLoad, and their onFirstFrame at the start of the
+    /// scene's first frame), an undelayed destroy takes effect as soon as those calls are over,
+    /// before any physics step or update of the scene.
     void destroy(SceneObject& object, float delay = 0);
     void destroy(Component& component, float delay = 0);
     /// Removes at the end of the frame even a component that destroy() removes at once (a
@@ -171,6 +175,7 @@ private:
         double at;
         Handle<SceneObject> object;
         Handle<Component> component;
+        bool atLoad = false;  // asked for by a scene's load calls: applied once they are over
     };
 
     std::uint64_t nextId() { return ++lastId_; }
@@ -185,6 +190,7 @@ private:
     template <class F>
     void forEachActiveBehaviour(F&& f);
     void finishFrame();
+    void applyDestroys(bool loadOnly);
     void removeObject(SceneObject& object);
     void removeComponent(Component& c);
     void compact();
@@ -215,9 +221,11 @@ private:
     int sceneIndex_ = -1;
     std::uint64_t lastId_ = 0;
     bool quit_ = false;
-    bool loading_ = false;  // a scene is being built: objects are not traced one by one
-    int unbuilt_ = 0;       // objects created since the last wake
-    bool dirty_ = false;    // null component slots or removed objects to compact
+    bool loading_ = false;          // a scene is being built: objects are not traced one by one
+    bool loadCalls_ = false;        // a scene's onLoad / first onFirstFrame calls are running
+    bool sceneFirstFrame_ = false;  // the next frame is the first of a freshly loaded scene
+    int unbuilt_ = 0;               // objects created since the last wake
+    bool dirty_ = false;            // null component slots or removed objects to compact
 };
 
 template <class T>

@@ -32,8 +32,7 @@ void SequenceRunner::step(Running& r) {
     }
     r.wait = r.routine.wait();
     r.waitFrame = engine_.clock().frameCount;
-    if (r.wait.kind == SequenceWait::Kind::Seconds)
-        r.resumeAt = engine_.clock().time + r.wait.seconds;
+    if (r.wait.kind == SequenceWait::Kind::Seconds) r.resumeAt = engine_.now() + r.wait.seconds;
 }
 
 void SequenceRunner::start(Behaviour& owner, Sequence routine, std::string name) {
@@ -83,7 +82,7 @@ int SequenceRunner::count(const Behaviour& owner, std::string_view name, bool al
 
 void SequenceRunner::addTimer(Behaviour& owner, std::string name, float delay, float repeat) {
     timers_.push_back({owner.handle<Behaviour>(), &owner, std::move(name),
-                       engine_.clock().time + std::max(0.0f, delay), repeat, false});
+                       engine_.now() + std::max(0.0f, delay), repeat, false});
 }
 
 void SequenceRunner::cancelTimer(const Behaviour& owner, std::string_view name, bool all) {

@@ -1,6 +1,8 @@
 // Lifecycle order, waking, starting, activation and destruction.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/core/Probe.h"
 #include "tests/support/Harness.h"
 
@@ -133,4 +135,62 @@ TEST_F(Lifecycle, FindSeesActiveObjectsOnlyButPathsReachInactiveChildren) {
     EXPECT_EQ(w.engine.find("CanvasHud/vidas/vidaLlena1"), &icon);
     EXPECT_EQ(w.engine.findAllWithTag("icon").size(), 1u);
     EXPECT_EQ(icon.path(), "CanvasHud/vidas/vidaLlena1");
+}
+
+namespace {
+/// Asks for its own object's removal in one hook (a duplicate single instance does so).
+struct SelfRemover : Behaviour {
+    bool inFirstFrame = false;
+    void onLoad() override {
+        if (!inFirstFrame) engine().destroy(object());
+    }
+    void onFirstFrame() override {
+        if (inFirstFrame) engine().destroy(object());
+    }
+    static void describe(Describe<SelfRemover>&) {}
+};
+}  // namespace
+
+TEST_F(Lifecycle, DestroysAskedForWhileASceneLoadsTakeEffectBeforeItsFirstFrame) {
+    ComponentRegistry::global().add<SelfRemover>("CoreSelfRemover");
+    struct Case {
+        bool inFirstFrame;
+        bool atSceneLoad;
+        Lines expected;  // what the object's probe hears in the load and a 0.02 s frame
+    };
+    const Case cases[] = {
+        {false, true, {"x:onLoad", "x:destroy"}},
+        {true, true, {"x:onLoad", "x:onFirstFrame", "x:destroy"}},
+        // During a running scene the end-of-frame rule holds: the frame runs to its end.
+        {false,
+         false,
+         {"x:onLoad", "x:onFirstFrame", "x:fixed", "x:onFrame", "x:late", "x:destroy"}},
+        {true,
+         false,
+         {"x:onLoad", "x:onFirstFrame", "x:fixed", "x:onFrame", "x:late", "x:destroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inFirstFrame << c.atSceneLoad);
+        World v;
+        const std::function<void(Engine&)> build = [&c](Engine& e) {
+            SceneObject& o = e.createObject("x");
+            auto& p = o.add<Probe>();
+            p.label = "x";
+            p.logFrames = true;
+            o.add<SelfRemover>().inFirstFrame = c.inFirstFrame;
+        };
+        v.engine.setBuildList(
+            {{"escena", c.atSceneLoad ? build : std::function<void(Engine&)>([](Engine&) {})}});
+        ASSERT_TRUE(v.engine.loadSceneNow("escena"));
+        if (!c.atSceneLoad) {
+            v.frames(1, 0.02f);
+            build(v.engine);
+        }
+        if (c.atSceneLoad && !c.inFirstFrame) {
+            EXPECT_EQ(v.engine.find("x"), nullptr) << "gone when the load returns";
+        }
+        v.frames(1, 0.02f);
+        EXPECT_EQ(v.lines(), c.expected);
+        EXPECT_EQ(v.engine.find("x"), nullptr);
+    }
 }

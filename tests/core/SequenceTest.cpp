@@ -2,6 +2,8 @@
 // stopping, ending with the object, timers while inactive.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/core/Probe.h"
 #include "tests/support/Harness.h"
 
@@ -104,9 +106,50 @@ TEST_F(Sequences, StartOnInactiveObjectDoesNothing) {
 
 TEST_F(Sequences, DestroyedObjectDropsItsSequences) {
     p->startSequence("Forever");
+    const Handle<Probe> h = p->handle<Probe>();
     w.engine.destroy(p->object());
-    w.frames(5);
-    SUCCEED();  // ASan would catch a resumed frame of a freed behaviour
+    w.frames(1);  // it still resumes in the frame of the destroy, then goes with the object
+    ASSERT_FALSE(h);
+    EXPECT_EQ(w.events("sequenceStopped").size(), 1u);
+    const std::size_t events = w.engine.trace().events().size();
+    w.frames(5);  // ASan would also catch a resumed frame of a freed behaviour
+    EXPECT_EQ(w.engine.trace().events().size(), events) << "nothing of it runs any more";
+}
+
+namespace {
+/// Starts a wait and a named timer of `delay` s in its first physics step.
+struct StepStarter : Behaviour {
+    float delay = 0;
+    bool started = false;
+    double startedAt = 0;
+    void onPhysicsStep() override {
+        if (std::exchange(started, true)) return;
+        startedAt = engine().now();
+        startSequence(Wait(), "Wait");
+        startTimer("Done", delay);
+    }
+    Sequence Wait() {
+        co_await waitSeconds(delay);
+        log("wait over");
+    }
+    void Done() { log("timer"); }
+    static void describe(Describe<StepStarter>& d) { d.timer("Done", &StepStarter::Done); }
+};
+}  // namespace
+
+TEST_F(Sequences, WaitsAndTimersStartedInAPhysicsStepCountFromTheStepsTime) {
+    ComponentRegistry::global().add<StepStarter>("CoreStepStarter");
+    auto& s = w.object("starter").add<StepStarter>();
+    s.delay = 0.07f;
+    // A frame of 0.05 s after the fixture's 1/60 s: its clock reads about 0.067 s and its first
+    // step runs at 0.02 s. Measured from the step, 0.07 s end at 0.09 s, in the next frame
+    // (0.117 s); measured from the frame's clock (0.137 s) they would wait one frame more.
+    w.frames(1, 0.05f);
+    ASSERT_TRUE(s.started);
+    EXPECT_LT(s.startedAt, w.engine.clock().time - 0.01);
+    w.frames(1, 0.05f);
+    EXPECT_EQ(w.count("wait over"), 1);
+    EXPECT_EQ(w.count("timer"), 1);
 }
 
 TEST_F(Sequences, SequenceCanStopAndDestroyItself) {

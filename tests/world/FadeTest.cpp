@@ -163,10 +163,10 @@ TEST(Fundido, OneFadeOfEachClassPerSceneAndEachSceneTakesOver) {
     EXPECT_EQ(second->object().name(), "fundido");
     ASSERT_NE(fundidoDos::instanciaDos.get(), nullptr) << "one of each class lives side by side";
 
-    ASSERT_NE(w.engine.find("fundidoOtro"), nullptr);
+    EXPECT_EQ(w.engine.find("fundidoOtro"), nullptr)
+        << "the second fade is removed with the load, before the scene's first frame";
     second->hacerFundido = true;
     w.frames(1);
-    EXPECT_EQ(w.engine.find("fundidoOtro"), nullptr) << "the second fade removes itself";
     EXPECT_EQ(fundido::instancia.get(), second);
     EXPECT_GT(second->object().get<Image>()->color().a, 0);
 }
