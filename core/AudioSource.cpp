@@ -12,7 +12,7 @@ void AudioSource::record(const ClipRef& c, bool oneShot) {
                                     {"id", object().id()},
                                     {"clip", c->name},
                                     {"oneShot", oneShot},
-                                    {"volume", volume},
+                                    {"volume", shortestDecimal(volume)},
                                     {"output", output}});
 }
 

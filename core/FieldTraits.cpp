@@ -10,7 +10,7 @@ namespace mx {
 namespace detail {
 Json vecJson(const float* v, int n) {
     Json a = Json::array();
-    for (int i = 0; i < n; ++i) a.push_back(v[i]);
+    for (int i = 0; i < n; ++i) a.push_back(shortestDecimal(v[i]));
     return a;
 }
 

@@ -57,7 +57,7 @@ struct FieldTraits<int> : PlainTraits<int> {
 template <>
 struct FieldTraits<float> : PlainTraits<float> {
     static const char* typeName() { return "float"; }
-    static Json toJson(float v) { return v; }
+    static Json toJson(float v) { return shortestDecimal(v); }
     static void fromJson(float& v, const Json& j, LoadContext& ctx) {
         v = detail::floatFrom(j, ctx);
     }
@@ -107,7 +107,10 @@ struct FieldTraits<glm::vec4> : PlainTraits<glm::vec4> {
 template <>
 struct FieldTraits<Color> : PlainTraits<Color> {
     static const char* typeName() { return "color"; }
-    static Json toJson(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+    static Json toJson(const Color& c) {
+        return Json::array({shortestDecimal(c.r), shortestDecimal(c.g), shortestDecimal(c.b),
+                            shortestDecimal(c.a)});
+    }
     static void fromJson(Color& c, const Json& j, LoadContext& ctx);
 };
 template <>

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace mx {
@@ -88,6 +90,17 @@ Vec3 moveTowardsPlanar(const Vec3& current, const Vec3& target, float maxDelta) 
     if (dist <= maxDelta || dist == 0) return {to.x, to.y, 0};
     const Vec2 p = from + d / dist * maxDelta;
     return {p.x, p.y, 0};
+}
+
+double shortestDecimal(float v) {
+    if (!std::isfinite(v)) return v;
+    // Nine significant digits always read back to the same float; fewer often do.
+    char text[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(text, nullptr) == v) return std::strtod(text, nullptr);
+    }
+    return v;
 }
 
 }  // namespace mx

@@ -43,5 +43,9 @@ std::int32_t subtractClamped(std::int32_t a, std::int32_t b);
 /// Moves `current` toward `target` in the x-y plane by at most `maxDelta`, landing exactly on
 /// the target when it is that close; z becomes 0 (chasers and drifting pickups).
 Vec3 moveTowardsPlanar(const Vec3& current, const Vec3& target, float maxDelta);
+/// The double of the shortest decimal that reads back as `v` (0.3f gives 0.3, not
+/// 0.30000001192092896): how dumps and the trace write a float, so that it prints as it was
+/// written and reads back to the same float.
+double shortestDecimal(float v);
 
 }  // namespace mx

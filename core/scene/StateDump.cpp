@@ -13,7 +13,9 @@ namespace {
 
 using OJson = nlohmann::ordered_json;
 
-OJson vec3(const Vec3& v) { return OJson::array({v.x, v.y, v.z}); }
+OJson vec3(const Vec3& v) {
+    return OJson::array({shortestDecimal(v.x), shortestDecimal(v.y), shortestDecimal(v.z)});
+}
 
 // The registry's dump, in the type's declaration order.
 OJson fieldsOf(const Component& c) {
@@ -111,7 +113,7 @@ nlohmann::ordered_json dumpState(Engine& engine) {
     j["frame"] = clock.frameCount;
     j["time"] = clock.time;
     j["unscaledTime"] = clock.unscaledTime;
-    j["timeScale"] = clock.timeScale;
+    j["timeScale"] = shortestDecimal(clock.timeScale);
     OJson objects = OJson::array();
     for (const SceneObject* root : engine.roots()) dumpObject(*root, objects);
     j["objects"] = std::move(objects);

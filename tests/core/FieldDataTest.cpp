@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/scene/SceneLoader.h"
+#include "core/scene/StateDump.h"
 #include "tests/core/Probe.h"
 #include "tests/support/Harness.h"
 
@@ -88,4 +89,22 @@ TEST_F(FieldData, AFloatForAnIntOperationMustFitAnInt) {
     for (float f : {3e9f, -3e9f, std::numeric_limits<float>::infinity(), std::nanf("")})
         EXPECT_NE(callOperation(p, "Bump", f), "") << f;
     EXPECT_EQ(p.counter, -2);
+}
+
+TEST_F(FieldData, DumpsWriteEachFloatAsItsShortestDecimal) {
+    ASSERT_EQ(load(R"({"amount": 0.3, "where": [0.1, -2.7, 1e-7], "tint": [0.2, 0.4, 0.6, 1]})"),
+              "");
+    SceneObject& a = *w.engine.find("A");
+    a.transform().setPosition({0.3f, 1.1f, 0});
+    a.transform().setLocalScale({0.7f, 0.7f, 1});
+    w.engine.setTimeScale(0.3f);
+    const std::string text = formatStateDump(dumpState(w.engine));
+    for (const char* written :
+         {R"("amount": 0.3)", R"("where": [0.1, -2.7, 1e-07])", R"("tint": [0.2, 0.4, 0.6, 1.0])",
+          R"("position": [0.3, 1.1, 0.0])", R"("scale": [0.7, 0.7, 1.0])", R"("timeScale": 0.3)"})
+        EXPECT_NE(text.find(written), std::string::npos) << written;
+    EXPECT_EQ(text.find("0000000"), std::string::npos) << "no widened float digits";
+    // Each reads back to the very same float, the smallest and largest included.
+    for (float f : {0.3f, 1.0f / 3, 1e-45f, 3.4028235e38f, -0.0f, 16777217.0f, 0.1f + 0.2f})
+        EXPECT_EQ(static_cast<float>(shortestDecimal(f)), f) << f;
 }
