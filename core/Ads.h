@@ -2,7 +2,9 @@
 // two kinds of show (default placement, and a named placement with a result callback).
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,13 +51,20 @@ private:
     Trace* trace_ = nullptr;  // non-owning: the engine owns both the trace and this service
 };
 
-/// Ads whose readiness and results are set by the test or input script. A show while not ready
-/// shows nothing and reports Failed; otherwise the result is delivered at once, inside show().
+/// Ads whose readiness and results are set by the test or input script, per placement ("" is
+/// the default one). A show of a placement that is not ready shows nothing and reports Failed,
+/// as the real service does; otherwise the placement's next queued result, else `result`, is
+/// delivered at once, inside show().
 class ScriptedAds final : public Ads {
 public:
     bool supported = true;
+    /// Readiness of every placement without an entry in readyFor.
     bool ready = true;
+    std::map<std::string, bool> readyFor;
+    /// The result of every show whose placement has no queued result left.
     ShowResult result = ShowResult::Finished;
+    /// Results for the next shows of a placement, in order; each show takes the first.
+    std::map<std::string, std::deque<ShowResult>> resultsFor;
     bool initialized = false;
     bool testMode = false;
     std::string gameId;
@@ -69,15 +78,23 @@ public:
     }
 
 protected:
-    bool readyQuery(const std::string&) const override { return ready; }
+    bool readyQuery(const std::string& placement) const override {
+        const auto it = readyFor.find(placement);
+        return it == readyFor.end() ? ready : it->second;
+    }
     void present(const std::string& placement, ResultCallback onResult) override {
-        if (!ready) {
+        if (!readyQuery(placement)) {
             if (onResult) onResult(ShowResult::Failed);
             return;
         }
+        ShowResult r = result;
+        if (auto it = resultsFor.find(placement); it != resultsFor.end() && !it->second.empty()) {
+            r = it->second.front();
+            it->second.pop_front();
+        }
         shown.push_back(placement);
         reportShown(placement);
-        if (onResult) onResult(result);
+        if (onResult) onResult(r);
     }
 };
 

@@ -562,6 +562,15 @@ bool Engine::loadSceneNow(std::string_view name) {
     return true;
 }
 
+bool Engine::loadSceneNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        std::cerr << "loadScene: no scene with build index " << buildIndex << "\n";
+        return false;
+    }
+    switchScene(buildIndex);
+    return true;
+}
+
 void Engine::clearScene() {
     // A few rounds: objects that onRemove creates during the teardown go with the old scene.
     for (int round = 0; round < 8; ++round) {

@@ -124,6 +124,7 @@ public:
     bool loadScene(int buildIndex);
     /// Replaces the scene right now (start of a run, tests).
     bool loadSceneNow(std::string_view name);
+    bool loadSceneNow(int buildIndex);
     /// Build index of a scene name, or -1.
     [[nodiscard]] int sceneIndexOf(std::string_view name) const;
     [[nodiscard]] const std::string& sceneName() const { return sceneName_; }

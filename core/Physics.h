@@ -58,8 +58,10 @@ public:
     /// unload). Components still alive rejoin at the next step; pairs touching then enter anew.
     void clear();
 
-    /// World gravity in units per second squared; read at every step.
-    Vec2 gravity{0.0f, -9.81f};
+    /// World gravity in units per second squared; read at every step. Each scene load sets it
+    /// (scene data may give its own; the default is 9.81 downwards).
+    static inline const Vec2 kDefaultGravity{0.0f, -9.81f};
+    Vec2 gravity = kDefaultGravity;
 
     /// Whether ray casts hit sensor colliders. Off by default: a ray asks about solid things
     /// (line of sight, ground, walls), and sensor zones spread over whole areas of a level.

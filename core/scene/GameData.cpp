@@ -82,11 +82,15 @@ void installGameData(Engine& engine, std::shared_ptr<const GameData> data,
     }
     std::vector<SceneEntry> list;
     for (std::size_t i = 0; i < data->scenes.size(); ++i)
-        list.push_back({data->scenes[i].name,
-                        [data, i](Engine& e) { buildCheckedScene(e, data->scenes[i]); }});
+        list.push_back({data->scenes[i].name, [data, i](Engine& e) {
+                            applySceneSettings(e, data->scenes[i]);
+                            buildCheckedScene(e, data->scenes[i]);
+                        }});
     for (std::size_t i = 0; i < extras->size(); ++i)
-        list.push_back(
-            {(*extras)[i].name, [extras, i](Engine& e) { buildCheckedScene(e, (*extras)[i]); }});
+        list.push_back({(*extras)[i].name, [extras, i](Engine& e) {
+                            applySceneSettings(e, (*extras)[i]);
+                            buildCheckedScene(e, (*extras)[i]);
+                        }});
     engine.setBuildList(std::move(list));
 }
 

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 
 #include "core/Engine.h"
 #include "core/ui/Widgets.h"
@@ -108,6 +110,39 @@ ShowResult toShowResult(const std::string& s) {
     if (s == "skipped") return ShowResult::Skipped;
     if (s == "finished") return ShowResult::Finished;
     throw std::invalid_argument("expected failed, skipped or finished, got \"" + s + "\"");
+}
+
+bool isShowResult(const std::string& s) {
+    return s == "failed" || s == "skipped" || s == "finished";
+}
+
+/// A placement as scripts write it: "default" (or "") is the default placement.
+std::string placementOf(const std::string& s) { return s == "default" ? std::string() : s; }
+
+void checkAds(const std::vector<std::string>& a) {
+    if (a[0] == "supported") {
+        if (a.size() != 2) throw std::invalid_argument("usage: ads supported true|false");
+        (void)toBool(a[1]);
+    } else if (a[0] == "ready") {
+        if (a.size() > 3) throw std::invalid_argument("usage: ads ready [PLACEMENT] true|false");
+        (void)toBool(a.back());
+    } else if (a[0] == "result") {
+        if (a.size() == 2 && isShowResult(a[1])) return;
+        if (a.size() < 3)
+            throw std::invalid_argument(
+                "expected failed, skipped or finished, or a placement and its results, got \"" +
+                a[1] + "\"");
+        for (std::size_t i = 2; i < a.size(); ++i) (void)toShowResult(a[i]);
+    } else {
+        throw std::invalid_argument("expected supported, ready or result, got \"" + a[0] + "\"");
+    }
+}
+
+Settings::Value toSetting(const std::string& type, const std::string& value) {
+    if (type == "int") return toInt(value);
+    if (type == "float") return toFloat(value);
+    if (type == "string") return value;
+    throw std::invalid_argument("expected int, float or string, got \"" + type + "\"");
 }
 
 const OpInfo& checkedOp(const std::string& behaviour, const std::string& op) {
@@ -219,22 +254,43 @@ std::map<std::string, ScriptVerb> builtInVerbs() {
         [](ScriptHost& h, const Args& a) {
             parseRuntimePlatform(a[0], scriptedPlatform(h).runtimeValue);
         }};
-    v["ads"] = {2, 2, "ads supported|ready true|false, or ads result failed|skipped|finished",
-                [](const Args& a) {
-                    if (a[0] == "supported" || a[0] == "ready")
-                        (void)toBool(a[1]);
-                    else if (a[0] == "result")
-                        (void)toShowResult(a[1]);
-                    else
-                        throw std::invalid_argument("expected supported, ready or result, got \"" +
-                                                    a[0] + "\"");
-                },
-                [](ScriptHost& h, const Args& a) {
+    v["ads"] = {2, 64,
+                "ads supported true|false, ads ready [PLACEMENT] true|false, ads result RESULT, "
+                "or ads result PLACEMENT RESULT...",
+                checkAds, [](ScriptHost& h, const Args& a) {
                     ScriptedAds& ads = scriptedAds(h);
-                    if (a[0] == "supported") ads.supported = toBool(a[1]);
-                    if (a[0] == "ready") ads.ready = toBool(a[1]);
-                    if (a[0] == "result") ads.result = toShowResult(a[1]);
+                    if (a[0] == "supported") {
+                        ads.supported = toBool(a[1]);
+                    } else if (a[0] == "ready" && a.size() == 2) {
+                        ads.ready = toBool(a[1]);
+                        ads.readyFor.clear();
+                    } else if (a[0] == "ready") {
+                        ads.readyFor[placementOf(a[1])] = toBool(a[2]);
+                    } else if (a.size() == 2 && isShowResult(a[1])) {
+                        ads.result = toShowResult(a[1]);
+                        ads.resultsFor.clear();
+                    } else {
+                        auto& queue = ads.resultsFor[placementOf(a[1])];
+                        for (std::size_t i = 2; i < a.size(); ++i)
+                            queue.push_back(toShowResult(a[i]));
+                    }
                 }};
+    v["setting"] = {3, 3, "setting KEY int|float|string VALUE",
+                    [](const Args& a) { (void)toSetting(a[1], a[2]); },
+                    [](ScriptHost& h, const Args& a) {
+                        std::visit(
+                            [&](const auto& value) {
+                                using V = std::decay_t<decltype(value)>;
+                                Settings& s = h.engine.settings();
+                                if constexpr (std::is_same_v<V, int>)
+                                    s.setInt(a[0], value);
+                                else if constexpr (std::is_same_v<V, float>)
+                                    s.setFloat(a[0], value);
+                                else
+                                    s.setString(a[0], value);
+                            },
+                            toSetting(a[1], a[2]));
+                    }};
     v["timescale"] = {1, 1, "timescale VALUE",
                       [](const Args& a) {
                           if (toFloat(a[0]) < 0)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "core/Brisko.h"
 #include "core/DataFolder.h"
 #include "core/scene/DataError.h"
 #include "core/scene/GameData.h"
@@ -98,7 +99,7 @@ int HeadlessRun::prepare() {
         trace_->attach(engine.trace());
     }
 
-    std::string startScene;
+    int startIndex = -1;
     try {
         auto data = std::make_shared<GameData>(readGameData(options_.root));
         std::vector<SceneDoc> extra;
@@ -107,23 +108,26 @@ int HeadlessRun::prepare() {
                 err_ << "morbelix: the build list has no scenes\n";
                 return kExitBadData;
             }
-            startScene = data->scenes.front().name;
-        } else if (data->buildList.find(options_.scene)) {
-            startScene = options_.scene;
+            startIndex = 0;
+        } else if (const BuildEntry* entry = data->buildList.find(options_.scene)) {
+            startIndex = entry->index;
         } else if (looksLikeFile(options_.scene) || fs::is_regular_file(options_.scene)) {
             if (!fs::is_regular_file(options_.scene)) {
                 err_ << "morbelix: no scene file \"" << options_.scene << "\"\n";
                 return kExitBadArguments;
             }
             for (const auto& entry : data->buildList.scenes)
-                if (canonical(entry.file) == canonical(options_.scene)) startScene = entry.name;
-            if (startScene.empty()) {
+                if (canonical(entry.file) == canonical(options_.scene)) startIndex = entry.index;
+            if (startIndex < 0) {
+                // A file of its own runs after the build list's scenes. A name it gives itself
+                // must be free; one it takes from its file name (a copy of a bundled scene, say)
+                // may repeat a build list name, which then still loads the build list's scene.
                 SceneDoc doc = readSceneFile(options_.scene, data->buildList.layers);
-                if (data->buildList.find(doc.name))
+                if (doc.namedInFile && data->buildList.find(doc.name))
                     throwDataError(
                         {options_.scene, {}, "name"},
                         "the build list already has a different scene named \"" + doc.name + "\"");
-                startScene = doc.name;
+                startIndex = static_cast<int>(data->scenes.size());
                 extra.push_back(std::move(doc));
             }
         } else {
@@ -131,9 +135,15 @@ int HeadlessRun::prepare() {
                  << data->buildList.file << ", and no such file\n";
             return kExitBadArguments;
         }
+        // The start scene may give the player record's value at launch.
+        const SceneDoc& startDoc = startIndex < static_cast<int>(data->scenes.size())
+                                       ? data->scenes[static_cast<std::size_t>(startIndex)]
+                                       : extra.front();
+        if (startDoc.playerRecord)
+            engine.dataAssets().get<Brisko>()->puntuacionJugador = *startDoc.playerRecord;
         data_ = data;
         installGameData(engine, data_, std::move(extra));
-        engine.loadSceneNow(startScene);
+        engine.loadSceneNow(startIndex);
     } catch (const LoadError& e) {
         err_ << e.what() << "\n";
         return kExitBadData;
@@ -166,6 +176,10 @@ int HeadlessRun::run() {
         err_ << e.what() << "\n";
         return kExitBadData;
     }
+    // The run's end closes the game: stored settings are saved as at a quit (which saves them
+    // itself). Settings kept in memory have nowhere to go.
+    if (services_.settings && !engine.quitRequested() && !engine.settings().save())
+        err_ << "morbelix: the stored settings could not be saved\n";
     if (script_ && script_->pending() > 0)
         err_ << "morbelix: " << script_->pending() << " command(s) of " << options_.inputScript
              << " are timed after the end of the run and did not run\n";

@@ -1,11 +1,14 @@
 // Scene and template files: parsing, checks and the two-pass build.
 #include "core/scene/SceneLoader.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 
 #include "core/Engine.h"
+#include "core/Physics.h"
 #include "core/scene/BuildList.h"
 #include "core/scene/DataError.h"
 
@@ -163,16 +166,49 @@ SceneDoc parseScene(const Json& doc, const std::string& file,
     out.file = file;
     out.name = stem(file);
     for (const auto& [key, value] : doc.items())
-        if (key != "name" && key != "objects")
-            p.fail({}, key, "unknown key (expected \"name\" and \"objects\")");
+        if (key != "name" && key != "objects" && key != "gravity" && key != "playerRecord")
+            p.fail({}, key,
+                   "unknown key (expected \"name\", \"gravity\", \"playerRecord\" and "
+                   "\"objects\")");
     if (doc.contains("name")) {
         if (!doc["name"].is_string() || doc["name"].get<std::string>().empty())
             p.fail({}, "name", "expected a non-empty scene name");
         out.name = doc["name"].get<std::string>();
+        out.namedInFile = true;
+    }
+    if (doc.contains("gravity")) {
+        const Json& g = doc["gravity"];
+        auto fits = [](const Json& n) {
+            return n.is_number() && std::isfinite(n.get<double>()) &&
+                   std::fabs(n.get<double>()) <= std::numeric_limits<float>::max();
+        };
+        if (!g.is_array() || g.size() != 2 || !fits(g[0]) || !fits(g[1]))
+            p.fail({}, "gravity", "expected [x, y] in units per second squared, got " + g.dump());
+        out.gravity = {g[0].get<float>(), g[1].get<float>()};
+    }
+    if (doc.contains("playerRecord")) {
+        const Json& r = doc["playerRecord"];
+        if (!r.is_object())
+            p.fail({}, "playerRecord", "expected {\"puntuacionJugador\": points}, got " + r.dump());
+        for (const auto& [key, value] : r.items()) {
+            if (key != "puntuacionJugador")
+                p.fail({}, "playerRecord." + key, "unknown key (expected \"puntuacionJugador\")");
+            if (!value.is_number_integer() ||
+                (value.is_number_unsigned() && value.get<std::uint64_t>() > INT32_MAX) ||
+                (!value.is_number_unsigned() &&
+                 (value.get<std::int64_t>() < INT32_MIN || value.get<std::int64_t>() > INT32_MAX)))
+                p.fail({}, "playerRecord.puntuacionJugador",
+                       "expected a whole number of 32 bits, got " + value.dump());
+            out.playerRecord = static_cast<std::int32_t>(value.get<std::int64_t>());
+        }
     }
     if (!doc.contains("objects")) p.fail({}, "objects", "a scene needs an \"objects\" array");
     out.roots = p.objects(doc["objects"], "objects");
     return out;
+}
+
+void applySceneSettings(Engine& engine, const SceneDoc& doc) {
+    engine.physics().gravity = doc.gravity;
 }
 
 SceneDoc readSceneFile(const std::string& path, const std::vector<std::string>& layers,

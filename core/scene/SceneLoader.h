@@ -3,12 +3,15 @@
 // references to any object of the tree resolve). A build is all or nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Math.h"
+#include "core/Physics.h"
 #include "core/Registry.h"
 
 namespace mx {
@@ -41,11 +44,20 @@ struct ObjectDef {
 /// one template).
 struct SceneDoc {
     std::string file;
-    std::string name;  ///< the file's "name", else the file name without extension
+    std::string name;          ///< the file's "name", else the file name without extension
+    bool namedInFile = false;  ///< the name came from the file's "name"
     std::vector<ObjectDef> roots;
+    /// World gravity while the scene runs (units per second squared).
+    Vec2 gravity = Physics::kDefaultGravity;
+    /// The player record's points when a run starts with this scene ("playerRecord").
+    std::optional<std::int32_t> playerRecord;
 };
 
-/// Parses a scene file: {"name"?: text, "objects": [object...]}. Structural problems throw
+/// What a scene's loading sets besides its objects: the world's gravity.
+void applySceneSettings(Engine& engine, const SceneDoc& doc);
+
+/// Parses a scene file: {"name"?: text, "gravity"?: [x, y], "playerRecord"?:
+/// {"puntuacionJugador": int}, "objects": [object...]}. Structural problems throw
 /// LoadError naming the file, object path and field. `layers` gives the layer names.
 [[nodiscard]] SceneDoc readSceneFile(
     const std::string& path, const std::vector<std::string>& layers,

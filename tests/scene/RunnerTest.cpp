@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "SceneTestSupport.h"
+#include "core/Brisko.h"
+#include "core/Physics.h"
 #include "core/scene/DataError.h"
 #include "core/scene/GameData.h"
 #include "core/scene/Runner.h"
@@ -132,6 +134,67 @@ TEST_F(Runner, SceneFromAFileOutsideTheBuildListRunsAfterIt) {
     EXPECT_EQ(out_.str(), "despierta Sola con suelta\n");
 }
 
+TEST_F(Runner, SceneDataSetsGravityAndTheRecordAtLaunchAndScriptsSetAdvertsPerPlacement) {
+    RunOptions o = optionsFor(tmp_.write("con_datos.json", R"({
+        "gravity": [0, 0], "playerRecord": {"puntuacionJugador": 1200},
+        "objects": [{"name": "Caja", "components": [{"type": "Body"}, {"type": "BoxCollider"}]}]})"));
+    o.frames = 30;
+    o.inputScript = tmp_.write("anuncios.txt",
+                               "0 ads ready default false\n"
+                               "0 ads result recompensa finished skipped failed\n"
+                               "0 load principal\n");
+    HeadlessRun run(o, out_, err_);
+    ASSERT_EQ(run.prepare(), kExitOk) << err_.str();
+    Engine& e = run.engine();
+    EXPECT_EQ(e.sceneName(), "con_datos") << "named after its file";
+    EXPECT_EQ(e.physics().gravity, Vec2(0, 0));
+    EXPECT_EQ(e.dataAssets().get<Brisko>()->puntuacionJugador, 1200);
+    ASSERT_EQ(run.run(), kExitOk) << err_.str();
+    // The next scene has the default gravity again, and the record keeps its points.
+    EXPECT_EQ(e.sceneName(), "principal");
+    EXPECT_EQ(e.physics().gravity, Vec2(0, -9.81f));
+    EXPECT_EQ(e.dataAssets().get<Brisko>()->puntuacionJugador, 1200);
+
+    // The default placement is not ready while the rewarded one is and hands out its results
+    // in order, then the standing one.
+    EXPECT_FALSE(e.ads().isReady());
+    EXPECT_TRUE(e.ads().isReady("recompensa"));
+    std::vector<ShowResult> results;
+    for (int i = 0; i < 4; ++i)
+        e.ads().show("recompensa", [&](ShowResult r) { results.push_back(r); });
+    e.ads().show("", [&](ShowResult r) { results.push_back(r); });
+    EXPECT_THAT(results, ElementsAre(ShowResult::Finished, ShowResult::Skipped, ShowResult::Failed,
+                                     ShowResult::Finished, ShowResult::Failed));
+    EXPECT_EQ(e.trace().ofKind("advertShown").size(), 4u) << "nothing shows when not ready";
+
+    // A plain "ads ready" and "ads result" set every placement again.
+    ScriptHost host{e, {}, {}, &err_};
+    std::istringstream again(
+        "0 ads ready true\n0 ads result recompensa failed\n0 ads result skipped\n");
+    InputScript::parse(again, "otra.txt").runDue(0, host);
+    EXPECT_TRUE(e.ads().isReady());
+    results.clear();
+    e.ads().show("recompensa", [&](ShowResult r) { results.push_back(r); });
+    EXPECT_THAT(results, ElementsAre(ShowResult::Skipped));
+}
+
+TEST_F(Runner, AScenesBadGravityOrRecordIsBadData) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("gravity": [0])", "field \"gravity\": expected [x, y]"},
+        {R"("gravity": [0, 1e39])", "field \"gravity\""},
+        {R"("playerRecord": {"puntuacionJugador": 2.5})", "playerRecord.puntuacionJugador"},
+        {R"("playerRecord": {"puntuacionJugador": 2147483648})", "playerRecord.puntuacionJugador"},
+        {R"("playerRecord": {"puntos": 3})", "playerRecord.puntos"},
+    };
+    for (const auto& [key, problem] : cases) {
+        std::ostringstream out, err;
+        RunOptions o =
+            optionsFor(tmp_.write("mala.json", std::string("{") + key + R"(, "objects": []})"));
+        EXPECT_EQ(runHeadless(o, out, err), kExitBadData) << key;
+        EXPECT_THAT(err.str(), HasSubstr(problem)) << key;
+    }
+}
+
 TEST_F(Runner, BadArgumentsAndDataFailWithAMessage) {
     struct Case {
         const char* name;
@@ -183,6 +246,11 @@ TEST_F(Runner, ScriptErrorsNameFileAndLine) {
         {"1 network wifi", "expected none, carrier or local"},
         {"1 ads listo true", "expected supported, ready or result"},
         {"1 ads result bien", "expected failed, skipped or finished"},
+        {"1 ads result recompensa finished bien", "expected failed, skipped or finished"},
+        {"1 ads ready recompensa quizas", "expected true or false"},
+        {"1 setting inta entero 3", "expected int, float or string"},
+        {"1 setting inta int 2.5", "expected an integer"},
+        {"1 setting floatb float mucho", "expected a number"},
         {"1 platform Amiga", "unknown running platform"},
         {"1 timescale -1", "0 or more"},
         {"1 type Canvas/Entrada \"abierto", "a quoted text is not closed"},
