@@ -2,12 +2,15 @@
 // respawns with their interstitials, the rewarded video, and game over 2 s after the last death.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/scene/Runner.h"
+#include "core/ui/Widgets.h"
 #include "game/Behaviours.h"
+#include "tests/settings/TempFolder.h"
 
 namespace mx {
 namespace {
@@ -19,14 +22,20 @@ std::vector<double> timesOf(const Engine& e, const char* kind, const char* key, 
     return out;
 }
 
-TEST(PlayerTestScene, ScriptTakesThePlayerThroughDeathRespawnAndGameOver) {
+/// A traced run of a bundled scene with one of the bundled scripts.
+RunOptions bundledRun(const char* scene, const char* script, double seconds) {
     registerAll(ComponentRegistry::global());
     RunOptions o;
     o.root = MX_DATA_DIR;
-    o.scene = "player_test";
-    o.inputScript = std::string(MX_DATA_DIR) + "/scenes/scripts/player_death.txt";
-    o.seconds = 22;
+    o.scene = scene;
+    o.inputScript = std::string(MX_DATA_DIR) + "/scenes/scripts/" + script;
+    o.seconds = seconds;
     o.recordTrace = true;
+    return o;
+}
+
+TEST(PlayerTestScene, ScriptTakesThePlayerThroughDeathRespawnAndGameOver) {
+    const RunOptions o = bundledRun("player_test", "player_death.txt", 22);
     std::ostringstream out, err;
     HeadlessRun run(o, out, err);
     ASSERT_EQ(run.prepare(), kExitOk) << err.str();
@@ -63,6 +72,68 @@ TEST(PlayerTestScene, ScriptTakesThePlayerThroughDeathRespawnAndGameOver) {
     for (const char* line :
          {"atacar\n", "disparador\n", "disparadorCuatro\n", "premiar\n", "Hay internet\n"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+TEST(WalkthroughScene, TheRespawnComesThreeSecondsAfterTheDeathWhileTheScreenIsDark) {
+    const RunOptions o = bundledRun("walkthrough", "walkthrough.txt", 12);
+    std::ostringstream out, err;
+    HeadlessRun run(o, out, err);
+    ASSERT_EQ(run.prepare(), kExitOk) << err.str();
+    Engine& e = run.engine();
+    const Image* overlay = e.find("fundido")->get<Image>();
+    std::vector<float> alphaAtRespawn;
+    e.trace().addListener([&](const TraceEvent& ev) {
+        if (ev.kind == "trigger" && ev.data.value("trigger", "") == "respawn")
+            alphaAtRespawn.push_back(overlay->color().a);
+    });
+    // The script's dumps go to /tmp; the run itself is what matters here.
+    ASSERT_EQ(run.run(), kExitOk) << err.str();
+    EXPECT_EQ(err.str(), "") << "a clean scene prints nothing on standard error";
+
+    const std::vector<double> deaths = timesOf(e, "trigger", "trigger", "muerto");
+    const std::vector<double> respawns = timesOf(e, "trigger", "trigger", "respawn");
+    ASSERT_EQ(deaths.size(), 1u);
+    ASSERT_EQ(respawns.size(), 1u);
+    EXPECT_NEAR(respawns[0] - deaths[0], 3.0, 0.04);
+    ASSERT_EQ(alphaAtRespawn.size(), 1u);
+    EXPECT_EQ(alphaAtRespawn[0], 1.0f) << "the player is moved while the overlay is opaque";
+}
+
+TEST(BundledScenes, LoadByFilePathFromAnywhereAndAsCopies) {
+    registerAll(ComponentRegistry::global());
+    test::TempFolder tmp;
+    ASSERT_TRUE(tmp.valid());
+    const std::string bundled = std::string(MX_DATA_DIR) + "/scenes/walkthrough.json";
+    std::filesystem::create_directories(tmp.path() / "otra");
+    const std::string sameName = (tmp.path() / "otra" / "walkthrough.json").string();
+    const std::string otherName = tmp / "mia.json";
+    std::filesystem::copy_file(bundled, sameName);
+    std::filesystem::copy_file(bundled, otherName);
+    struct Case {
+        std::string scene;
+        int index;  // the build list's own entry, or the one after it
+        const char* name;
+    };
+    const Case cases[] = {
+        {bundled, 3, "walkthrough"},
+        {std::string(MX_DATA_DIR) + "/scenes/../scenes/player_test.json", 0, "player_test"},
+        {sameName, 4, "walkthrough"},
+        {otherName, 4, "mia"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        RunOptions o;
+        o.root = MX_DATA_DIR;
+        o.scene = c.scene;
+        o.frames = 2;
+        std::ostringstream out, err;
+        HeadlessRun run(o, out, err);
+        ASSERT_EQ(run.prepare(), kExitOk) << err.str();
+        ASSERT_EQ(run.run(), kExitOk) << err.str();
+        EXPECT_EQ(run.engine().sceneIndex(), c.index);
+        EXPECT_EQ(run.engine().sceneName(), c.name);
+        EXPECT_NE(run.engine().findWithTag("Player"), nullptr);
+    }
 }
 
 }  // namespace
