@@ -83,8 +83,9 @@ private:
 
 /// The single-instance rule of class-wide references: claims `slot` for `self` when it is empty
 /// (never set, or its object has gone with an earlier scene) and returns true. When another live
-/// instance holds it, asks for `self`'s whole object to be destroyed (at the end of the frame) and
-/// returns false: the newcomer should do nothing more.
+/// instance holds it, asks for `self`'s whole object to be destroyed (before the scene's first
+/// frame when called while a scene loads, else at the end of the frame) and returns false: the
+/// newcomer should do nothing more.
 template <class T>
 bool claimSingleInstance(Handle<T>& slot, T& self) {
     if (slot.empty()) {

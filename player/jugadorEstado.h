@@ -24,8 +24,9 @@ class publicidad;
 /// audio source, a rigid body and a capsule collider. Everything else reaches it through
 /// `instacia`.
 ///
-/// Hooks: onLoad() claims `instacia` (a second player in the scene destroys its own object at
-/// the end of the frame and does nothing else); onFirstFrame() finds the HUD below "CanvasHud",
+/// Hooks: onLoad() claims `instacia` (a second player in the scene destroys its own object and
+/// does nothing else: one loaded with the scene is gone before the scene's first frame, a later
+/// arrival at the end of its frame); onFirstFrame() finds the HUD below "CanvasHud",
 /// switches the hit area off for 3 s and draws lives and points. Sequences belong to this
 /// behaviour: they end when the player object is made inactive or destroyed.
 class jugadorEstado final : public Behaviour, public Damageable, public PointsHolder {

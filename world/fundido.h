@@ -11,7 +11,8 @@ namespace mx {
 /// `hacerFundido` of `instancia`; the fade acts on it in its next onFrame() (the same frame when
 /// written before it), rising at `velocidad` alpha per second, holding `tiempoEspera` seconds
 /// once opaque and falling back to 0. Game time: at time scale 0 it stands still. onLoad()
-/// claims `instancia`; a second fade of the scene destroys its own object and does nothing more.
+/// claims `instancia`; a second fade of the scene destroys its own object and does nothing more
+/// (one loaded with the scene is gone before the scene's first frame).
 class fundido final : public Behaviour {
 public:
     static constexpr float kTiempoEsperaPorDefecto = 0.5f;

@@ -183,17 +183,22 @@ TEST_F(Control, AttackBranches) {
     struct Case {
         std::vector<const char*> buttons;
         float keyboardVertical;
+        float velocidad;  // 0 while the magic plays: no motion, attacks all the same
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {{"Fire1"}, 0, {"atacar", "disparador", "disparadorCuatro"}},
-        {{"Fire1", "Jump"}, 0, {"atacar", "disparador", "disparadorCuatro"}},
-        {{"Jump"}, 0, {"atacar dos", "disparadorDos", "disparadorTres"}},
-        {{"Jump"}, 1, {"atacar dos", "disparadorDos"}},
-        {{"Jump"}, -1, {"atacar tres", "disparadorTres"}},
+        {{"Fire1"}, 0, 5, {"atacar", "disparador", "disparadorCuatro"}},
+        {{"Fire1", "Jump"}, 0, 5, {"atacar", "disparador", "disparadorCuatro"}},
+        {{"Jump"}, 0, 5, {"atacar dos", "disparadorDos", "disparadorTres"}},
+        {{"Jump"}, 1, 5, {"atacar dos", "disparadorDos"}},
+        {{"Jump"}, -1, 5, {"atacar tres", "disparadorTres"}},
+        {{"Fire1"}, 0, 0, {"atacar", "disparador", "disparadorCuatro"}},
+        {{"Jump"}, 0, 0, {"atacar dos", "disparadorDos", "disparadorTres"}},
     };
+    w.engine.input().setAxis("Horizontal", 1);
     for (const Case& c : cases) {
         until(w.engine.clock().time + 0.5);
+        s->control.velocidad = c.velocidad;
         w.engine.input().setStandardAxis("Vertical", c.keyboardVertical);
         fresh();
         const int disparosBefore = s->anim.count("disparo");
@@ -205,6 +210,7 @@ TEST_F(Control, AttackBranches) {
         EXPECT_EQ(fresh(), c.lines)
             << c.buttons.size() << " buttons, vertical " << c.keyboardVertical;
         EXPECT_EQ(s->anim.count("disparo") - disparosBefore, static_cast<int>(c.lines.size()) - 1);
+        EXPECT_EQ(s->body.velocity().x, c.velocidad) << "full stick right";
     }
 }
 

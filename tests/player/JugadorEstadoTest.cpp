@@ -2,6 +2,8 @@
 // points label, the sound choice and the single-instance rule.
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,46 +26,78 @@ struct Player : ::testing::Test {
 };
 
 TEST_F(Player, LethalHitCostsALifeAndRespawnsAtFullHealthAfterTheFade) {
+    // A scene start value other than 100: the respawn restores 100, not saludStart.
+    s->estado.saludStart = 60;
     arrive();
-    s->estado.salud = 30;
+    EXPECT_EQ(s->estado.salud, 60) << "set to saludStart before the first frame";
     s->player.transform().setPosition({6, 1, 0});
     const double t0 = now();
-    s->estado.RecibeDamage(50);
+    s->estado.RecibeDamage(80);  // 60 - 80 = -20
 
     EXPECT_EQ(s->estado.salud, 0);
     EXPECT_EQ(s->salud.fillAmount(), 0);
     EXPECT_EQ(s->saludDos.fillAmount(), 0);
     EXPECT_EQ(s->estado.vidas, 2);
     EXPECT_EQ(s->icons(), "110");
-    EXPECT_FALSE(s->control.enabled());
-    EXPECT_FALSE(s->hit.enabled());
     EXPECT_EQ(s->anim.fired(), (std::vector<std::string>{"damage", "muerto"}));
+    s->body.setVelocity({3, -2});  // the controller is off: the body keeps drifting
 
-    runUntil(w, t0 + 1.45);
-    EXPECT_FALSE(s->fade.hacerFundido) << "the fade waits 1.5 s for the death animation";
-    runUntil(w, t0 + 1.55);
-    EXPECT_GT(s->overlay.color().a, 0);
+    // Each row: the state once game time has reached `at` (seconds after the death, then
+    // after the respawn). Waits may end up to a frame late, so no row sits on a boundary.
+    struct Row {
+        double at;
+        int salud;
+        bool controller, hitArea, shield, fadeAsked;
+        const char* what;
+    };
+    const Row dying[] = {
+        {0.05, 0, false, false, false, false, "dead, controller and hit area off"},
+        {1.45, 0, false, false, false, false, "the fade waits 1.5 s for the death animation"},
+        {1.55, 0, false, false, false, true, "the fade is asked for"},
+        {2.95, 0, false, false, false, true, "still respawning while the screen is dark"},
+    };
+    auto expectRow = [&](const Row& r, double from, int respawns) {
+        runUntil(w, from + r.at);
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(s->estado.salud, r.salud);
+        EXPECT_EQ(s->control.enabled(), r.controller);
+        EXPECT_EQ(s->hit.enabled(), r.hitArea);
+        EXPECT_EQ(s->escudo.active(), r.shield);
+        EXPECT_EQ(s->overlay.color().a > 0, r.fadeAsked);
+        EXPECT_EQ(s->anim.count("respawn"), respawns);
+    };
+    for (const Row& r : dying) expectRow(r, t0, 0);
 
-    runUntil(w, t0 + 2.98);
-    EXPECT_EQ(s->estado.salud, 0) << "still respawning";
-    EXPECT_FALSE(s->control.enabled());
-    EXPECT_NEAR(s->player.transform().position().x, 6, 1e-4);
-
-    runUntil(w, t0 + 3.05);
+    // The frame of the respawn, 3 s after the death: back at the start, still, at full health.
+    while (s->anim.count("respawn") == 0 && now() < t0 + 3.1) w.engine.frame(1.0f / 60);
+    const double tr = now();
+    EXPECT_NEAR(tr - t0, 3.0, 0.04);
+    EXPECT_EQ(s->body.velocity(), Vec2(0, 0)) << "the drift is stopped";
+    EXPECT_EQ(s->player.transform().position(), kSpawn);
     EXPECT_EQ(s->estado.salud, 100);
     EXPECT_EQ(s->salud.fillAmount(), 1);
     EXPECT_EQ(s->saludDos.fillAmount(), 1);
-    EXPECT_NEAR(s->player.transform().position().x, kSpawn.x, 1e-4);
-    EXPECT_NEAR(s->player.transform().position().y, kSpawn.y, 1e-4);
-    EXPECT_TRUE(s->control.enabled());
-    EXPECT_TRUE(s->hit.enabled());
-    EXPECT_TRUE(s->escudo.active());
-    EXPECT_EQ(s->anim.count("respawn"), 1);
     EXPECT_GT(s->overlay.color().a, 0.9f) << "moved while the screen is dark";
     EXPECT_EQ(w.events("advertShown").size(), 1u) << "one interstitial per respawn";
 
-    runUntil(w, t0 + 3.0 + s->estado.valor + 0.1);
-    EXPECT_FALSE(s->escudo.active()) << "the shield shows for valor seconds";
+    // A hit just after the respawn is undone 0.5 s after it; the shield shows for valor (2) s.
+    const Row back[] = {
+        {0.05, 100, true, true, true, true, "respawned"},
+        {0.45, 70, true, true, true, true, "the hit at 0.1 s stands for now"},
+        {0.55, 100, true, true, true, true, "health forced back to 100 at 0.5 s"},
+        {1.95, 100, true, true, true, false, "shield still shown, the screen clear again"},
+        {2.05, 100, true, true, false, false, "shield gone after valor seconds"},
+    };
+    bool hit = false;
+    for (const Row& r : back) {
+        if (!hit && r.at > 0.1) {
+            runUntil(w, tr + 0.1);
+            s->estado.RecibeDamage(30);
+            hit = true;
+        }
+        expectRow(r, tr, 1);
+    }
+    EXPECT_EQ(s->estado.vidas, 2);
 }
 
 TEST(PlayerGameOver, LastLifeGoesToGameOverTwoSecondsAfterTheHit) {
@@ -193,6 +227,69 @@ TEST_F(Player, ReachabilityLineOnEveryRedrawNeverQuits) {
     }
     w.frames(2);
     EXPECT_FALSE(w.engine.quitRequested());
+}
+
+TEST_F(Player, FinishedRewardedVideoChangesNoGameState) {
+    s->record->puntuacionJugador = 800;
+    arrive();
+    s->estado.RecibeDamage(30);
+    s->estado.vidas = 2;
+    s->estado.RedibujarVidas();
+    const std::string label = s->puntos.text;
+    w.ads().result = ShowResult::Finished;
+    w.engine.trace().clear();
+    s->ads.MostrarAnuncioRecompensa();
+    runUntil(w, now() + 0.5);
+    EXPECT_EQ(w.count("premiar"), 1);
+    EXPECT_EQ(w.ads().shown, std::vector<std::string>{"recompensa"});
+    EXPECT_EQ(s->estado.salud, 70);
+    EXPECT_EQ(s->salud.fillAmount(), 0.7f);
+    EXPECT_EQ(s->estado.vidas, 2);
+    EXPECT_EQ(s->icons(), "110");
+    EXPECT_EQ(s->estado.puntos, 800);
+    EXPECT_EQ(s->record->puntuacionJugador, 800);
+    EXPECT_EQ(s->puntos.text, label);
+}
+
+TEST(PlayerSecondAtLoad, ASecondPlayerPresentWhenTheSceneLoadsNeverRuns) {
+    World w;
+    auto build = [](Engine& e) {
+        buildPlayerScene(e);
+        // A full second player, ready to move and fire at once (no fire-rate wait).
+        SceneObject& two = e.createObject("Player2");
+        two.setTag("Player");
+        two.add<Body>().setGravityScale(0);
+        two.add<CapsuleCollider>();
+        two.add<Animator>();
+        two.add<AudioSource>();
+        auto& control = two.add<controlJuego2d>();
+        control.ratioDisparo = 0;
+        control.prefabDisparo.object = e.findTemplate("rabano")->handle();
+        control.disparador = two.transform().handle<Transform>();
+        control.disparadorCuatro = two.transform().handle<Transform>();
+        auto& estado = two.add<jugadorEstado>();
+        estado.vidas = 0;
+        two.add<publicidad>();
+    };
+    w.engine.setBuildList({{"juego", build}});
+    std::ostringstream err;
+    std::streambuf* saved = std::cerr.rdbuf(err.rdbuf());
+    const bool loaded = w.engine.loadSceneNow("juego");
+    const bool goneAtLoad = w.engine.find("Player2") == nullptr;
+    w.engine.input().setAxis("Horizontal", 1);
+    w.engine.input().pressButton("Fire1");
+    w.frames(3, 0.05f);  // several physics steps in each frame
+    std::cerr.rdbuf(saved);
+
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(goneAtLoad) << "removed with the load";
+    PlayerScene p(w.engine);
+    EXPECT_EQ(jugadorEstado::instacia.get(), &p.estado);
+    EXPECT_EQ(err.str(), "") << "none of its set-up ran";
+    EXPECT_EQ(w.count("atacar"), 0) << "it never fired (the player's own gate is still shut)";
+    EXPECT_TRUE(w.events("objectCreated").empty());
+    EXPECT_EQ(p.icons(), "111") << "its lives never reached the HUD";
+    EXPECT_EQ(w.events("objectDestroyed").size(), 1u);
 }
 
 TEST_F(Player, SecondPlayerStateRemovesItselfWithoutTouchingTheHud) {
