@@ -595,6 +595,7 @@ void Engine::switchScene(int index) {
     sceneName_ = entry.name;
     sceneIndex_ = index;
     trace_.emit("sceneLoaded", {{"name", entry.name}, {"index", index}});
+    physics_->gravity = Physics::kDefaultGravity;  // until the scene's data says otherwise
     // The objects' onLoad calls (here, or in a build that wakes its trees itself) are part of
     // the load: a duplicate single instance that asks for its removal there is gone before
     // anything of it runs.
