@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,7 +77,18 @@ TEST(PlayerTestScene, ScriptTakesThePlayerThroughDeathRespawnAndGameOver) {
 }
 
 TEST(WalkthroughScene, TheRespawnComesThreeSecondsAfterTheDeathWhileTheScreenIsDark) {
-    const RunOptions o = bundledRun("walkthrough", "walkthrough.txt", 12);
+    // The bundled script, with its dumps going to a temporary folder.
+    test::TempFolder tmp;
+    ASSERT_TRUE(tmp.valid());
+    RunOptions o = bundledRun("walkthrough", "walkthrough.txt", 12);
+    std::ifstream in(o.inputScript);
+    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string into = " " + tmp.path().string() + "/";
+    for (std::size_t at = 0; (at = script.find(" /tmp/", at)) != std::string::npos;
+         at += into.size())
+        script.replace(at, 6, into);
+    o.inputScript = tmp / "walkthrough.txt";
+    std::ofstream(o.inputScript) << script;
     std::ostringstream out, err;
     HeadlessRun run(o, out, err);
     ASSERT_EQ(run.prepare(), kExitOk) << err.str();
