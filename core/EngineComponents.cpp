@@ -4,6 +4,7 @@
 #include "core/Animator.h"
 #include "core/AudioSource.h"
 #include "core/PathFollower.h"
+#include "core/PostProcessing.h"
 #include "core/Registry.h"
 #include "core/ui/Widgets.h"
 
@@ -21,6 +22,11 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<InputField>("InputField");
     r.add<RawImage>("RawImage");
     r.add<SpriteRenderer>("SpriteRenderer");
+    r.add<PostProcessVolume>("PostProcessVolume");
+    r.add<ChromaticAberration>("ChromaticAberration");
+    r.add<ColorGrading>("ColorGrading");
+    r.add<LensDistortion>("LensDistortion");
+    r.add<Vignette>("Vignette");
     registerPhysicsComponents(r);
     r.add<PathFollower>("PathFollower");
 }

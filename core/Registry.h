@@ -91,6 +91,9 @@ struct ComponentInfo {
     std::vector<OpInfo> ops;
     std::vector<SequenceInfo> sequences;
     std::vector<TimerInfo> timers;
+    /// Checks a component's field values as a whole once scene or template data has set them;
+    /// returns the problem, or an empty text. The load then fails naming the component.
+    std::function<std::string(const Component&)> check;
 
     [[nodiscard]] const FieldInfo* field(std::string_view n) const;
     [[nodiscard]] const OpInfo* op(std::string_view n) const;
@@ -248,6 +251,12 @@ public:
     Describe& sequence(std::string name, Sequence (T::*fn)()) {
         info_.sequences.push_back(
             {std::move(name), [fn](Component& c) { return (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+    /// A check of the loaded values as a whole (see ComponentInfo::check), for what no single
+    /// field can say, such as a list that must not be empty.
+    Describe& check(std::string (*fn)(const T&)) {
+        info_.check = [fn](const Component& c) { return fn(static_cast<const T&>(c)); };
         return *this;
     }
     Describe& timer(std::string name, void (T::*fn)()) {

@@ -353,6 +353,11 @@ public:
                     ctx.at(*m.file, m.def->path, c.info->name + "." + f.name, m.scope);
                     f.load(*m.components[k], *it, ctx);
                 }
+                if (c.info->check) {
+                    const std::string problem = c.info->check(*m.components[k]);
+                    ctx.at(*m.file, m.def->path, c.info->name, m.scope);
+                    if (!problem.empty()) ctx.fail(problem);
+                }
             }
     }
 
