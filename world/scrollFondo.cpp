@@ -25,7 +25,8 @@ void scrollFondo::onFrame() {
     const Input& input = engine().input();
     const Body* body = rigidbodyJugador.get();
     const Vec2 v = body ? body->velocity() : Vec2{0, 0};
-    if (input.axis("Horizontal") == 0 && input.axis("Vertical") == 0 && v.y > kCaidaMinima) {
+    // Falling at exactly 2 units per second is not falling faster than 2: still.
+    if (input.axis("Horizontal") == 0 && input.axis("Vertical") == 0 && v.y >= kCaidaMinima) {
         puedoMover = false;
         return;
     }
