@@ -290,6 +290,11 @@ TEST(Teletransporte, ThePairLockKeepsThePlayerFromBouncingBack) {
     w.frames(1, kDt);
     EXPECT_EQ(jugador.transform().position(), Vec3(10, 0, 0));
     EXPECT_EQ(p.a->get<AudioSource>()->played().size(), 2u);
+    // A's check ran again 2 s after it cleared the lock, and clears this newer one: at 4 s
+    // from the first exit, before the exit just made would.
+    ASSERT_TRUE(p.ta->puedeTeletransportar);
+    while (p.ta->puedeTeletransportar && w.engine.time() < left + 6) w.frames(1, kDt);
+    EXPECT_NEAR(w.engine.time() - left, 4.0, kDt / 2);
 }
 
 }  // namespace
