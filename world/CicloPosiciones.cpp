@@ -6,15 +6,15 @@
 namespace mx {
 
 ObjetosBandas CicloPosiciones::marcadores() const {
-    return {posicion1.get(), posicion2.get(), posicion3.get(), posicion4.get(), posicion5.get(),
-            posicion6.get(), posicion7.get(), posicion8.get(), posicion9.get(), posicion10.get()};
+    return {posicion1, posicion2, posicion3, posicion4, posicion5,
+            posicion6, posicion7, posicion8, posicion9, posicion10};
 }
 
 void CicloPosiciones::onFirstFrame() {
     const ObjetosBandas m = marcadores();
     for (int i = 0; i < 9; ++i)
-        if (m[i]) m[i]->setActive(false);
-    if (m[9]) m[9]->setActive(true);
+        if (SceneObject* o = m[i].get()) o->setActive(false);
+    if (SceneObject* o = m[9].get()) o->setActive(true);
     if (!DatosJugador) avisar(*this, "DatosJugador is not set");
 }
 

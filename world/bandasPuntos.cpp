@@ -15,10 +15,11 @@ int aplicarBandas(const std::function<std::int32_t()>& puntos, const UmbralesBan
     for (int band = 1; band <= 10; ++band) {
         if (!bandaContiene(band, puntos(), valores)) continue;
         const int shown = 10 - band;  // band 1 shows objetos[9], band 10 objetos[0]
-        if (SceneObject* o = objetos[shown]) o->setActive(true);
+        // Handles read afresh at each step: what a shown object wakes may remove another.
+        if (SceneObject* o = objetos[shown].get()) o->setActive(true);
         if (alMostrar) alMostrar(band);
         for (int i = 9; i >= 0; --i)
-            if (i != shown && objetos[i]) objetos[i]->setActive(false);
+            if (SceneObject* o = objetos[i].get(); o && i != shown) o->setActive(false);
         ultima = band;
     }
     return ultima;

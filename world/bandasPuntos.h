@@ -11,8 +11,8 @@
 namespace mx {
 
 /// The objects of the ten bands, `objetos[0]` for the most points (nivel1, posicion1) to
-/// `objetos[9]` for the fewest (nivel10, posicion10); null ones are left out.
-using ObjetosBandas = std::array<SceneObject*, 10>;
+/// `objetos[9]` for the fewest (nivel10, posicion10); empty ones are left out.
+using ObjetosBandas = std::array<Handle<SceneObject>, 10>;
 /// The thresholds valor1 to valor9.
 using UmbralesBandas = std::array<std::int32_t, 9>;
 

@@ -12,9 +12,8 @@ void gestorNiveles::onFirstFrame() {
         return;
     }
     misPuntos = DatosJugador->puntuacionJugador;
-    const ObjetosBandas listas = {nivel1.get(), nivel2.get(), nivel3.get(), nivel4.get(),
-                                  nivel5.get(), nivel6.get(), nivel7.get(), nivel8.get(),
-                                  nivel9.get(), nivel10.get()};
+    const ObjetosBandas listas = {nivel1, nivel2, nivel3, nivel4, nivel5,
+                                  nivel6, nivel7, nivel8, nivel9, nivel10};
     const UmbralesBandas valores = {valor1, valor2, valor3, valor4, valor5,
                                     valor6, valor7, valor8, valor9};
     // The points copied once: the check is of the moment the menu opens.
