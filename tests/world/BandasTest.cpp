@@ -2,6 +2,7 @@
 // that follow the points every frame, with the ninth position's blink.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <string>
 #include <vector>
@@ -35,16 +36,24 @@ Markers markers(test::World& w, const char* prefix) {
     return m;
 }
 
-gestorNiveles& levelSelect(test::World& w, const Markers& m, const std::int32_t (&v)[9]) {
-    SceneObject& o = w.object("GestorNiveles");
-    auto& g = o.add<gestorNiveles>();
-    Handle<SceneObject>* niveles[] = {&g.nivel1, &g.nivel2, &g.nivel3, &g.nivel4, &g.nivel5,
-                                      &g.nivel6, &g.nivel7, &g.nivel8, &g.nivel9, &g.nivel10};
+/// Sets a band behaviour's ten objects, nine thresholds and record (the same for the level
+/// list and the cyclers, whose valor fields share their names).
+template <class G>
+void wire(test::World& w, G& g, const std::array<Handle<SceneObject>*, 10>& objects,
+          const Markers& m, const std::int32_t (&v)[9]) {
     std::int32_t* valores[] = {&g.valor1, &g.valor2, &g.valor3, &g.valor4, &g.valor5,
                                &g.valor6, &g.valor7, &g.valor8, &g.valor9};
-    for (int i = 0; i < 10; ++i) *niveles[i] = m.objects[static_cast<std::size_t>(i)]->handle();
-    for (int i = 0; i < 9; ++i) *valores[i] = v[i];
+    for (std::size_t i = 0; i < 10; ++i) *objects[i] = m.objects[i]->handle();
+    for (std::size_t i = 0; i < 9; ++i) *valores[i] = v[i];
     g.DatosJugador = w.engine.dataAssets().get<Brisko>();
+}
+
+gestorNiveles& levelSelect(test::World& w, const Markers& m, const std::int32_t (&v)[9]) {
+    auto& g = w.object("GestorNiveles").add<gestorNiveles>();
+    wire(w, g,
+         {&g.nivel1, &g.nivel2, &g.nivel3, &g.nivel4, &g.nivel5, &g.nivel6, &g.nivel7, &g.nivel8,
+          &g.nivel9, &g.nivel10},
+         m, v);
     return g;
 }
 
@@ -53,14 +62,10 @@ T& cycler(test::World& w, const Markers& m, const std::int32_t (&v)[9]) {
     SceneObject& o = w.object("Posiciones");
     o.add<AudioSource>();
     auto& g = o.add<T>();
-    Handle<SceneObject>* p[] = {&g.posicion1, &g.posicion2, &g.posicion3, &g.posicion4,
-                                &g.posicion5, &g.posicion6, &g.posicion7, &g.posicion8,
-                                &g.posicion9, &g.posicion10};
-    std::int32_t* valores[] = {&g.valor1, &g.valor2, &g.valor3, &g.valor4, &g.valor5,
-                               &g.valor6, &g.valor7, &g.valor8, &g.valor9};
-    for (int i = 0; i < 10; ++i) *p[i] = m.objects[static_cast<std::size_t>(i)]->handle();
-    for (int i = 0; i < 9; ++i) *valores[i] = v[i];
-    g.DatosJugador = w.engine.dataAssets().get<Brisko>();
+    wire(w, g,
+         {&g.posicion1, &g.posicion2, &g.posicion3, &g.posicion4, &g.posicion5, &g.posicion6,
+          &g.posicion7, &g.posicion8, &g.posicion9, &g.posicion10},
+         m, v);
     return g;
 }
 
