@@ -124,14 +124,14 @@ TEST(BundledScenes, LoadByFilePathFromAnywhereAndAsCopies) {
     std::filesystem::copy_file(bundled, otherName);
     struct Case {
         std::string scene;
-        int index;  // the build list's own entry, or the one after it
+        int index;  // the build list's own entry, or -1: the one after the list's last
         const char* name;
     };
     const Case cases[] = {
         {bundled, 3, "walkthrough"},
         {std::string(MX_DATA_DIR) + "/scenes/../scenes/player_test.json", 0, "player_test"},
-        {sameName, 4, "walkthrough"},
-        {otherName, 4, "mia"},
+        {sameName, -1, "walkthrough"},
+        {otherName, -1, "mia"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -143,7 +143,9 @@ TEST(BundledScenes, LoadByFilePathFromAnywhereAndAsCopies) {
         HeadlessRun run(o, out, err);
         ASSERT_EQ(run.prepare(), kExitOk) << err.str();
         ASSERT_EQ(run.run(), kExitOk) << err.str();
-        EXPECT_EQ(run.engine().sceneIndex(), c.index);
+        // An extra entry is appended: its index is the bundled list's length.
+        const int after = static_cast<int>(run.engine().buildList().size()) - 1;
+        EXPECT_EQ(run.engine().sceneIndex(), c.index < 0 ? after : c.index);
         EXPECT_EQ(run.engine().sceneName(), c.name);
         EXPECT_NE(run.engine().findWithTag("Player"), nullptr);
     }
