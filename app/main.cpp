@@ -9,7 +9,9 @@
 #include "core/scene/GameData.h"
 #include "core/scene/Runner.h"
 #include "game/Behaviours.h"
+#include "platform/curl/CurlNetwork.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/png/LibPngEncoder.h"
 #include "platform/sqlite/SqliteSettings.h"
 
 namespace {
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
 
     mx::RunOptions opt;
     opt.root = defaultRoot();
-    bool headless = false, check = false, list = false, json = false;
+    opt.probeUrl = MX_PROBE_URL;
+    bool headless = false, check = false, list = false, json = false, realNetwork = false;
     std::int64_t frames = 0;
     double seconds = 0;
 
@@ -60,6 +63,11 @@ int main(int argc, char** argv) {
         "--data-dir", opt.dataDir,
         "Folder of the stored settings (settings.db); default: the user's data folder for the "
         "game, memory for a headless run");
+    app.add_option("--probe-url", opt.probeUrl,
+                   "Address the connectivity probe opens (default: the build's, " MX_PROBE_URL ")");
+    app.add_flag("--real-network", realNetwork,
+                 "In a headless run, use the real network (probe and mail) instead of the "
+                 "scripted one");
     app.add_option("--root", opt.root, "Game data folder holding scenes/ and assets/")
         ->check(CLI::ExistingDirectory);
     app.add_flag("--check", check,
@@ -88,6 +96,9 @@ int main(int argc, char** argv) {
             return std::make_unique<mx::DesktopPlatform>(folder);
         };
     if (desktop || !opt.dataDir.empty()) services.settings = openStoredSettings;
+    if (desktop || realNetwork)
+        services.network = [] { return std::make_unique<mx::CurlNetwork>(); };
+    services.imageEncoder = [] { return std::make_unique<mx::LibPngEncoder>(); };
 
     mx::registerAll(mx::ComponentRegistry::global());
     if (list) {

@@ -17,10 +17,18 @@ Engine::Engine()
     : platform_(std::make_unique<ScriptedPlatform>()),
       settings_(std::make_unique<MemorySettings>()),
       ads_(std::make_unique<ScriptedAds>()),
+      network_(std::make_unique<ScriptedNetwork>(
+          [this] { return platform_->reachability() != Reachability::None; })),
+      sharing_(std::make_unique<StandInSharing>()),
+      screen_(std::make_unique<HeadlessScreen>()),
+      imageEncoder_(std::make_unique<NoImageEncoder>()),
       mixer_(std::make_unique<AudioMixer>()),
       sequences_(std::make_unique<SequenceRunner>(*this)) {
     platform_->traceTo(&trace_);
     ads_->traceTo(&trace_);
+    network_->traceTo(&trace_);
+    sharing_->traceTo(&trace_);
+    sharing_->useOpener(platform_.get());
     registerEngineComponents(ComponentRegistry::global());
     physics_ = std::make_unique<Physics>(*this);
     layerNames[0] = "Default";
@@ -78,6 +86,7 @@ void Engine::frame(float dt) {
     trace_.setClock(clock_.frameCount, clock_.time);
     input_.beginFrame();
     ads_->tick(dt);
+    network_->deliver();
 
     // The first frame of a scene ends its load: the first-frame calls of its objects (and the
     // wake of objects they made meanwhile) count as loading, and the destroys they ask for

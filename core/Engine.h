@@ -13,11 +13,14 @@
 #include "core/Ads.h"
 #include "core/Assets.h"
 #include "core/Input.h"
+#include "core/Network.h"
 #include "core/Platform.h"
 #include "core/Random.h"
 #include "core/Registry.h"
 #include "core/SceneObject.h"
+#include "core/Screen.h"
 #include "core/Settings.h"
+#include "core/Sharing.h"
 #include "core/Trace.h"
 
 namespace mx {
@@ -136,6 +139,7 @@ public:
     void setPlatform(std::unique_ptr<Platform> p) {
         platform_ = std::move(p);
         platform_->traceTo(&trace_);
+        sharing_->useOpener(platform_.get());
     }
     [[nodiscard]] Settings& settings() { return *settings_; }
     void setSettings(std::unique_ptr<Settings> s) { settings_ = std::move(s); }
@@ -145,6 +149,27 @@ public:
         ads_ = std::move(a);
         ads_->traceTo(&trace_);
     }
+    /// The network (probe and mail), tracing to trace(); its results reach their callbacks at
+    /// the start of a frame. By default a scripted one whose probe follows reachability().
+    [[nodiscard]] Network& network() { return *network_; }
+    void setNetwork(std::unique_ptr<Network> n) {
+        network_ = std::move(n);
+        network_->traceTo(&trace_);
+    }
+    /// The share sheet, store page and send intent, tracing to trace(), opening through
+    /// platform(). By default the stand-in.
+    [[nodiscard]] Sharing& sharing() { return *sharing_; }
+    void setSharing(std::unique_ptr<Sharing> s) {
+        sharing_ = std::move(s);
+        sharing_->traceTo(&trace_);
+        sharing_->useOpener(platform_.get());
+    }
+    /// The screen's capture; by default the headless screen.
+    [[nodiscard]] Screen& screen() { return *screen_; }
+    void setScreen(std::unique_ptr<Screen> s) { screen_ = std::move(s); }
+    /// PNG encoding; by default none (every encoding fails).
+    [[nodiscard]] ImageEncoder& imageEncoder() { return *imageEncoder_; }
+    void setImageEncoder(std::unique_ptr<ImageEncoder> e) { imageEncoder_ = std::move(e); }
     [[nodiscard]] Trace& trace() { return trace_; }
     [[nodiscard]] const Trace& trace() const { return trace_; }
     [[nodiscard]] AssetStore& assets() { return assets_; }
@@ -205,6 +230,10 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Ads> ads_;
+    std::unique_ptr<Network> network_;
+    std::unique_ptr<Sharing> sharing_;
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<ImageEncoder> imageEncoder_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<AudioMixer> mixer_;
     std::unique_ptr<SequenceRunner> sequences_;

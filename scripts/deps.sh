@@ -2,7 +2,10 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libbox2d-dev libglm-dev nlohmann-json3-dev
-          libsqlite3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev)
+          libsqlite3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libcurl4-openssl-dev libpng-dev
+          # the network tests' local servers: SMTP with STARTTLS and its certificates
+          python3 python3-aiosmtpd openssl)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

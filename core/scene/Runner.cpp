@@ -84,6 +84,9 @@ int HeadlessRun::prepare() {
         engine.setPlatform(std::move(platform));
     }
     if (services_.settings) engine.setSettings(services_.settings(folder, err_));
+    if (services_.network) engine.setNetwork(services_.network());
+    engine.network().probeUrl = options_.probeUrl;
+    if (services_.imageEncoder) engine.setImageEncoder(services_.imageEncoder());
     if (options_.printLog)
         engine.trace().addListener([this](const TraceEvent& e) {
             if (logOpen_ && e.kind == "log") out_ << e.data.value("text", "") << "\n";

@@ -34,6 +34,8 @@ struct RunOptions {
     std::string traceFile;  ///< JSON Lines trace
     /// Settings folder (see dataFolder()), handed to the services below.
     std::string dataDir;
+    /// Address the connectivity probe opens.
+    std::string probeUrl;
     bool printLog = true;      ///< diagnostic log lines to the output stream
     bool recordTrace = false;  ///< keep the events in the engine's trace (tests)
 };
@@ -48,6 +50,11 @@ struct RunServices {
     /// settings live in memory, so that runs repeat exactly.
     std::function<std::unique_ptr<Settings>(const std::string& dataFolder, std::ostream& err)>
         settings;
+    /// Builds the network. Empty: a scripted one, whose probe answers with the scripted
+    /// reachability and which keeps mail to itself.
+    std::function<std::unique_ptr<Network>()> network;
+    /// Builds the PNG encoder. Empty: none, so pictures cannot be saved.
+    std::function<std::unique_ptr<ImageEncoder>()> imageEncoder;
 };
 
 /// Frames per second of a run (each frame advances 1/60 s of real time).
