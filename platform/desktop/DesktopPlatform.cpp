@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -111,10 +113,31 @@ bool DesktopPlatform::isOpenableUrl(const std::string& url) {
                        [&](const char* s) { return startsWithNoCase(url, s); });
 }
 
+bool DesktopPlatform::isDataFileUrl(const std::string& url) const {
+    namespace fs = std::filesystem;
+    constexpr const char* kFile = "file://";
+    if (url.rfind(kFile, 0) != 0 || dataFolder_.empty()) return false;
+    for (char c : url)
+        if (std::iscntrl(static_cast<unsigned char>(c))) return false;
+    const fs::path path(url.substr(std::strlen(kFile)));
+    if (!path.is_absolute()) return false;
+    std::error_code ec;
+    const fs::path file = fs::canonical(path, ec);
+    if (ec || !fs::is_regular_file(file, ec)) return false;
+    const fs::path folder = fs::canonical(dataFolder_, ec);
+    if (ec) return false;
+    // Inside: the folder's parts are a prefix of the file's.
+    auto f = file.begin();
+    for (auto d = folder.begin(); d != folder.end(); ++d, ++f)
+        if (f == file.end() || *f != *d) return false;
+    return f != file.end();
+}
+
 void DesktopPlatform::launch(const std::string& url) {
-    if (!isOpenableUrl(url)) {
+    if (!isOpenableUrl(url) && !isDataFileUrl(url)) {
         std::cerr << "Refused to open address \"" << url
-                  << "\": only http:, https:, mailto: and market: addresses are opened.\n";
+                  << "\": only http:, https:, mailto: and market: addresses and files of the "
+                     "game's data folder are opened.\n";
         return;
     }
     const std::vector<std::string> argv = {"xdg-open", url};

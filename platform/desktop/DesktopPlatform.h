@@ -35,9 +35,13 @@ public:
     [[nodiscard]] RuntimePlatform runtime() const override { return RuntimePlatform::linux; }
     [[nodiscard]] LocalDateTime now() const override;
     [[nodiscard]] std::string persistentDataPath() const override { return dataFolder_; }
-    /// Opens an http:, https:, mailto: or market: address with `xdg-open <url>` (no shell);
-    /// any other address is refused with a message on stderr. Does not wait.
+    /// Opens an http:, https:, mailto: or market: address, or a file:// address of a file
+    /// inside the data folder (a shared picture), with `xdg-open <url>` (no shell); any other
+    /// address is refused with a message on stderr. Does not wait.
     void launch(const std::string& url) override;
+    /// True for "file://" and the absolute path of an existing file inside the data folder
+    /// (after resolving links and "..").
+    [[nodiscard]] bool isDataFileUrl(const std::string& url) const;
 
     /// The language name for a locale such as "es_ES.UTF-8": "Spanish", "French", ...;
     /// "English" for English, "C", "POSIX" and any language not in the table.

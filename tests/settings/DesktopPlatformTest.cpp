@@ -5,6 +5,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/desktop/DesktopPlatform.h"
 #include "tests/settings/TempFolder.h"
 
@@ -91,6 +94,35 @@ TEST(DesktopPlatform, OnlyWebMailAndStoreAddressesAreOpened) {
         } else {
             EXPECT_TRUE(launched.empty()) << url;
             EXPECT_NE(stderrText.find("Refused"), std::string::npos) << url;
+        }
+    }
+}
+
+TEST(DesktopPlatform, OpensFilesOfTheDataFolderOnly) {
+    test::TempFolder dir;
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data/foto.png") << "png";
+    std::ofstream(dir / "fuera.png") << "png";
+    std::filesystem::create_symlink(dir / "fuera.png", dir / "data/enlace.png");
+    const std::string data = dir / "data";
+    const std::pair<std::string, bool> cases[] = {
+        {"file://" + data + "/foto.png", true},    {"file://" + data + "/../fuera.png", false},
+        {"file://" + data + "/enlace.png", false},  // a link that leads out
+        {"file://" + data + "/nada.png", false},   {"file://" + data, false},  // the folder itself
+        {"file://" + (dir / "fuera.png"), false},  {"file://data/foto.png", false},
+    };
+    for (const auto& [url, allowed] : cases) {
+        std::vector<std::vector<std::string>> launched;
+        DesktopPlatform platform(data, [&](const std::vector<std::string>& argv) {
+            launched.push_back(argv);
+            return true;
+        });
+        testing::internal::CaptureStderr();
+        platform.openUrl(url);
+        const std::string stderrText = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(launched.size(), allowed ? 1u : 0u) << url << " " << stderrText;
+        if (allowed) {
+            EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", url}));
         }
     }
 }
