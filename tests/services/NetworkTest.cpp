@@ -96,8 +96,12 @@ TEST(CurlProbe, CheckInternetUpdateQuitsInTheFrameAFailedAnswerArrives) {
     w.engine.loadTree(o);
     w.frames(1);
     EXPECT_FALSE(probe.hassConection) << "no answer yet";
-    settle(w);
-    w.frames(1);
+    // Attempts follow one another, so one is always under way: wait for the first answer.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (w.events("probeAnswered").empty() && std::chrono::steady_clock::now() < until) {
+        w.engine.frame(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_TRUE(probe.hassConection);
     EXPECT_FALSE(w.engine.quitRequested());
     EXPECT_GE(ok.connections(), 1);
