@@ -106,7 +106,8 @@ int closedPort() {
 
 // ---------------------------------------------------------------- SMTP
 
-LocalSmtpServer::LocalSmtpServer(std::string folder, std::string user, std::string password)
+LocalSmtpServer::LocalSmtpServer(std::string folder, std::string user, std::string password,
+                                 bool tls)
     : folder_(std::move(folder)) {
     // Debian's interpreter, where python3-aiosmtpd installs; any other python3 as a fallback.
     const std::string python =
@@ -134,6 +135,7 @@ LocalSmtpServer::LocalSmtpServer(std::string folder, std::string user, std::stri
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::vector<std::string> args = {python, script, folder_};
+    if (!tls) args.push_back("plain");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -46,7 +46,8 @@ private:
 /// destructor; the script also ends by itself after two minutes.
 class LocalSmtpServer {
 public:
-    LocalSmtpServer(std::string folder, std::string user, std::string password);
+    /// `tls` false: a server that offers no STARTTLS at all.
+    LocalSmtpServer(std::string folder, std::string user, std::string password, bool tls = true);
     ~LocalSmtpServer();
     LocalSmtpServer(const LocalSmtpServer&) = delete;
     LocalSmtpServer& operator=(const LocalSmtpServer&) = delete;

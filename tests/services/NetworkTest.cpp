@@ -148,7 +148,12 @@ TEST(CurlMail, RefusedUntilTheCaIsTrustedThenDeliveredExactly) {
     EXPECT_FALSE(untrusted.ok) << "a self-signed chain must not validate";
     MailAccount wrong = account(server, server.caFile());
     wrong.password = Secret("not-the-password");
-    EXPECT_FALSE(net.mailNow(wrong, m).ok) << "a wrong password is refused";
+    const NetResult denied = net.mailNow(wrong, m);
+    EXPECT_FALSE(denied.ok) << "a wrong password is refused";
+    for (const NetResult* r : {&untrusted, &denied}) {
+        EXPECT_EQ(r->detail.find(kPassword), std::string::npos) << r->detail;
+        EXPECT_EQ(r->detail.find("not-the-password"), std::string::npos) << r->detail;
+    }
     EXPECT_TRUE(server.received().empty());
 
     const NetResult trusted = net.mailNow(account(server, server.caFile()), m);
@@ -165,6 +170,17 @@ TEST(CurlMail, RefusedUntilTheCaIsTrustedThenDeliveredExactly) {
     injected.to = std::string(kUser) + ">\r\nBcc: <someone@example.test";
     EXPECT_FALSE(net.mailNow(account(server, server.caFile()), injected).ok);
     EXPECT_EQ(server.received().size(), 1u);
+}
+
+TEST(CurlMail, AServerWithoutStartTlsIsRefusedBeforeTheLogin) {
+    test::TempFolder dir;
+    test::LocalSmtpServer server(dir.path().string(), kUser, kPassword, false);
+    ASSERT_TRUE(server.running()) << server.problem();
+    CurlNetwork net(quick());
+    const MailMessage m{kUser, kUser, "Test Mail", "This is for testing SMTP mail"};
+    const NetResult r = net.mailNow(account(server, ""), m);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(server.received().empty());
 }
 
 std::string readAll(const std::string& path) {

@@ -2,7 +2,10 @@
 """SMTP test server for the network tests: listens on 127.0.0.1, requires STARTTLS and a
 login, and writes every accepted message to FOLDER/received-N.eml.
 
-Usage: smtp_server.py FOLDER   (login from $SMTP_TEST_USER and $SMTP_TEST_PASSWORD)
+Usage: smtp_server.py FOLDER [plain]   (login from $SMTP_TEST_USER and $SMTP_TEST_PASSWORD)
+
+With "plain" it offers no STARTTLS at all (and takes the login in the clear), which a client
+that requires TLS must refuse to talk to.
 
 It makes a CA and a certificate for 127.0.0.1 signed by it (FOLDER/ca.pem, server.pem,
 server.key) with openssl, prints "PORT n" once it listens, and stops on SIGTERM or after two
@@ -65,6 +68,7 @@ def free_port():
 
 def main():
     folder = sys.argv[1]
+    plain = len(sys.argv) > 2 and sys.argv[2] == "plain"
     user = os.environ.get("SMTP_TEST_USER", "").encode()
     password = os.environ.get("SMTP_TEST_PASSWORD", "").encode()
     make_certificates(folder)
@@ -77,10 +81,15 @@ def main():
         return AuthResult(success=ok)
 
     port = free_port()
-    controller = Controller(Store(folder), hostname="127.0.0.1", port=port,
-                            tls_context=context, require_starttls=True,
-                            auth_required=True, auth_require_tls=True,
-                            authenticator=authenticate)
+    if plain:
+        controller = Controller(Store(folder), hostname="127.0.0.1", port=port,
+                                auth_required=True, auth_require_tls=False,
+                                authenticator=authenticate)
+    else:
+        controller = Controller(Store(folder), hostname="127.0.0.1", port=port,
+                                tls_context=context, require_starttls=True,
+                                auth_required=True, auth_require_tls=True,
+                                authenticator=authenticate)
     controller.start()
     done = threading.Event()
     signal.signal(signal.SIGTERM, lambda *_: done.set())
