@@ -20,6 +20,9 @@ bool checkInternetUpdate::CheckInternetAcces() {
 
 void checkInternetUpdate::Respuesta(bool ok) {
     enCurso_ = false;
+    // An answer that finds the behaviour switched off is dropped: it probes no more, and asks
+    // anew once it runs again.
+    if (!isLive()) return;
     respuesta_ = ok;
     if (!ok) engine().quit();
 }

@@ -13,7 +13,8 @@ namespace mx {
 /// (false before the first). An attempt that fails (no network, unknown name, refused, timed
 /// out, an error status) quits the game in the frame its answer arrives. The page itself is
 /// never read. Attempts follow one another: a new one starts in the frame after the last
-/// answer, so there is never more than one under way.
+/// answer, so there is never more than one under way. An answer that arrives while the
+/// behaviour is disabled or its object inactive is dropped.
 class checkInternetUpdate final : public Behaviour {
 public:
     bool hassConection = false;

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace mx {
 
@@ -127,11 +128,15 @@ void CurlNetwork::launch(std::function<NetResult()> work, Finish finish) {
     reapFinished();
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::lock_guard<std::mutex> lock(mutex_);
-    workers_.push_back({std::thread([work = std::move(work), finish = std::move(finish), done] {
-                            finish(work());
-                            done->store(true);
-                        }),
-                        done});
+    try {
+        workers_.push_back({std::thread([work, finish, done] {
+                                finish(work());
+                                done->store(true);
+                            }),
+                            done});
+    } catch (const std::system_error&) {
+        finish({false, "no thread for the request"});
+    }
 }
 
 void CurlNetwork::startProbe(const std::string& url, Finish finish) {

@@ -125,5 +125,21 @@ TEST(CheckInternetUpdate, ProbesOneAtATimeAndQuitsInTheFrameOfAFailure) {
     EXPECT_EQ(w.events("quit").front().frame, answers.back().frame);
 }
 
+TEST(CheckInternetUpdate, AnAnswerThatFindsTheObjectInactiveIsDropped) {
+    test::World w;
+    SceneObject& o = w.object("Sonda");
+    o.add<checkInternetUpdate>();
+    w.engine.loadTree(o);
+    w.platform().reachabilityValue = Reachability::None;
+    w.frames(1);  // asks
+    o.setActive(false);
+    w.frames(3);  // the failed answer arrives; nobody is probing any more
+    EXPECT_FALSE(w.engine.quitRequested());
+    EXPECT_EQ(w.events("probeRequested").size(), 1u);
+    o.setActive(true);
+    w.frames(2);
+    EXPECT_TRUE(w.engine.quitRequested()) << "probing again, it fails and quits";
+}
+
 }  // namespace
 }  // namespace mx
