@@ -58,7 +58,9 @@ void StandInSharing::openStore(const std::string& appId) {
 bool StandInSharing::startIntent(const SendIntent& intent) {
     Platform* p = opener();
     if (!p) return false;
-    p->openUrl(intent.stream);
+    // On Android the activity takes the intent (here only its trace); elsewhere the picture
+    // goes to the opener.
+    if (p->runtime() != RuntimePlatform::android) p->openUrl(intent.stream);
     return true;
 }
 

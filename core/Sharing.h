@@ -71,8 +71,9 @@ private:
 };
 
 /// The stand-in of a machine without the share plug-in and without Android: the sheet closes
-/// at once with Closed; the store page and the intent's picture go to the platform's opener
-/// (which opens addresses without a shell).
+/// at once with Closed; the store page goes to the platform's opener (which opens addresses
+/// without a shell), and so does the intent's picture unless the running platform is Android,
+/// where the intent is only traced (the activity would take it).
 class StandInSharing final : public Sharing {
 public:
     int sheetsShown = 0;

@@ -12,6 +12,7 @@
 #include "core/scene/Runner.h"
 #include "game/Behaviours.h"
 #include "platform/curl/CurlNetwork.h"
+#include "platform/sqlite/SqliteSettings.h"
 #include "services/checkInternetUpdate.h"
 #include "tests/services/LocalServers.h"
 #include "tests/settings/TempFolder.h"
@@ -223,6 +224,9 @@ TEST(CurlMail, TheTestMailRunLeavesNoSecretInAnyOutput) {
     o.recordTrace = true;
     RunServices services;
     services.network = [] { return std::make_unique<CurlNetwork>(quick()); };
+    services.settings = [](const std::string& folder, std::ostream& e) {
+        return SqliteSettings::open(folder + "/" + SqliteSettings::kFileName, e);
+    };
     std::ostringstream out, err;
     HeadlessRun run(o, out, err, std::move(services));
     ASSERT_EQ(run.prepare(), kExitOk) << err.str();
@@ -233,6 +237,8 @@ TEST(CurlMail, TheTestMailRunLeavesNoSecretInAnyOutput) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(run.engine().network().pending(), 0);
+    ASSERT_TRUE(run.engine().settings().save());
+    EXPECT_TRUE(std::filesystem::is_regular_file(data + "/" + SqliteSettings::kFileName));
     EXPECT_GE(run.engine().trace().lines().size(), 1u);
     int successes = 0;
     for (const auto& l : run.engine().trace().lines()) successes += l == "success";

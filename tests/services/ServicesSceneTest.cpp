@@ -48,13 +48,12 @@ TEST(ServicesTestScene, ScriptShowsEveryServiceInTheLogTraceAndDump) {
     std::vector<std::string> urls;
     for (const auto& ev : e.trace().ofKind("urlOpened")) urls.push_back(ev.data["url"]);
     const std::string png = dir / "datos/2026-01-01-120000.png";
-    EXPECT_EQ(urls, (std::vector<std::string>{
-                        "https://www.youtube.com/@velundra",
-                        "https://www.linkedin.com/company/velundra",
-                        "https://www.facebook.com/velundra",
-                        "market://details?id=com.Velundra.Morbelix",  // after "platform android"
-                        "file://" + png,
-                    }));
+    EXPECT_EQ(urls,
+              (std::vector<std::string>{
+                  "https://www.youtube.com/@velundra", "https://www.linkedin.com/company/velundra",
+                  "https://www.facebook.com/velundra", "file://" + png,
+                  "market://details?id=com.Velundra.Morbelix",  // after "platform android"
+              }));
     EXPECT_TRUE(std::filesystem::is_regular_file(png));
     EXPECT_EQ(e.trace().ofKind("shareRequested").size(), 1u);
     EXPECT_EQ(e.trace().ofKind("intentSent").size(), 1u) << "two presses, one intent";

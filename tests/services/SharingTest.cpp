@@ -158,6 +158,16 @@ TEST(ShareImageCanvas, WritesThePngAndSendsOneIntentPerSequence) {
     EXPECT_EQ(png[25], 2) << "RGB, no alpha";
 }
 
+TEST(ShareImageCanvas, OnAndroidTheIntentGoesToTheActivityNotTheOpener) {
+    IntentScene s;
+    s.w.platform().runtimeValue = RuntimePlatform::android;
+    s.share->ButtonShare();
+    s.w.run(2);
+    EXPECT_EQ(s.w.events("intentSent").size(), 1u);
+    EXPECT_TRUE(s.w.platform().openedUrls.empty());
+    EXPECT_TRUE(s.boton->enabled());
+}
+
 TEST(ShareImageCanvas, AFailedWriteLeavesTheShareBlocked) {
     IntentScene s;
     // The data folder's place is taken by a file: nothing can be written there.
