@@ -26,6 +26,14 @@ Damageable* DamageRoutes::find(SceneObject& struck) const {
     return nullptr;
 }
 
+Damageable* DamageRoutes::find(SceneObject& struck, std::string_view key) const {
+    auto it = routes_.find(struck.tag());
+    if (it == routes_.end()) return nullptr;
+    for (const auto& r : it->second)
+        if (r.key == key) return r.finder(struck);
+    return nullptr;
+}
+
 bool DamageRoutes::hasTag(std::string_view tag) const { return routes_.find(tag) != routes_.end(); }
 
 bool dealDamage(SceneObject& struck, int damage) {

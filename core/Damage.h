@@ -40,6 +40,10 @@ public:
     /// Who takes damage for this struck object, or nullptr (unknown tag, or the object does
     /// not carry the behaviour its tag implies).
     [[nodiscard]] Damageable* find(SceneObject& struck) const;
+    /// Only the finder added under `key` for the struck object's tag: for a source that hurts
+    /// one behaviour of a tag and not the others that may carry it. nullptr when that route is
+    /// not registered (yet) or the object lacks its behaviour.
+    [[nodiscard]] Damageable* find(SceneObject& struck, std::string_view key) const;
     [[nodiscard]] bool hasTag(std::string_view tag) const;
 
 private:

@@ -3,6 +3,8 @@
 
 #include "core/Animator.h"
 #include "core/AudioSource.h"
+#include "core/Camera.h"
+#include "core/ParticleSystem.h"
 #include "core/PathFollower.h"
 #include "core/PostProcessing.h"
 #include "core/Registry.h"
@@ -27,6 +29,8 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<ColorGrading>("ColorGrading");
     r.add<LensDistortion>("LensDistortion");
     r.add<Vignette>("Vignette");
+    r.add<Camera>("Camera");
+    r.add<ParticleSystem>("ParticleSystem");
     registerPhysicsComponents(r);
     r.add<PathFollower>("PathFollower");
 }

@@ -4,6 +4,7 @@
 
 #include "core/Engine.h"
 #include "core/Registry.h"
+#include "core/physics/Collider.h"
 
 namespace mx {
 
@@ -81,6 +82,27 @@ void FieldTraits<LayerMask>::fromJson(LayerMask& m, const Json& j, LoadContext& 
         if (layer < 0 || layer > 31) ctx.fail("unknown layer " + e.dump() + " in a layer mask");
         m.bits |= 1u << layer;
     }
+}
+
+Json FieldTraits<RayHitRecord>::toJson(const RayHitRecord& h) {
+    const Collider* c = h.collider.get();
+    if (!c) return nullptr;
+    return Json{{"object", c->object().path()},
+                {"point", detail::vecJson(&h.point.x, 2)},
+                {"normal", detail::vecJson(&h.normal.x, 2)},
+                {"distance", h.distance}};
+}
+
+void FieldTraits<RayHitRecord>::fromJson(RayHitRecord& h, const Json& j, LoadContext& ctx) {
+    detail::expect<RayHitRecord>(j.is_null(), j, ctx, "null (a ray's result is not scene data)");
+    h = {};
+}
+
+RayHitRecord FieldTraits<RayHitRecord>::remap(const RayHitRecord& h, const CloneMap& map) {
+    RayHitRecord out = h;
+    Collider* c = map.map(h.collider.get());
+    out.collider = c ? c->handle<Collider>() : Handle<Collider>();
+    return out;
 }
 
 }  // namespace mx

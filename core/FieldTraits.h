@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Math.h"
+#include "core/Physics.h"
 #include "core/SceneObject.h"
 
 namespace mx {
@@ -211,6 +212,15 @@ struct FieldTraits<std::shared_ptr<T>, std::void_t<decltype(T::kAssetName)>>
     static const char* typeName() { return T::kAssetName; }
     static Json toJson(const std::shared_ptr<T>& p) { return p ? Json(T::kAssetName) : Json(); }
     static void fromJson(std::shared_ptr<T>& p, const Json& j, LoadContext& ctx);
+};
+
+/// A kept ray result: a record of what the behaviour saw, never scene data beyond null.
+template <>
+struct FieldTraits<RayHitRecord> {
+    static const char* typeName() { return "rayHit"; }
+    static Json toJson(const RayHitRecord& h);
+    static void fromJson(RayHitRecord& h, const Json& j, LoadContext& ctx);
+    static RayHitRecord remap(const RayHitRecord& h, const CloneMap& map);
 };
 
 template <class E>

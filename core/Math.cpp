@@ -103,4 +103,16 @@ double shortestDecimal(float v) {
     return v;
 }
 
+Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDelta) {
+    const Vec3 d = target - current;
+    const float dist = glm::length(d);
+    if (dist <= maxDelta || dist == 0.0f) return target;
+    return current + d / dist * maxDelta;
+}
+
+bool nearlyEqual(const Vec3& a, const Vec3& b) {
+    const Vec3 d = a - b;
+    return glm::dot(d, d) < 1e-10f;
+}
+
 }  // namespace mx

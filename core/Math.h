@@ -47,5 +47,9 @@ Vec3 moveTowardsPlanar(const Vec3& current, const Vec3& target, float maxDelta);
 /// 0.30000001192092896): how dumps and the trace write a float, so that it prints as it was
 /// written and reads back to the same float.
 double shortestDecimal(float v);
+/// Moves point `current` toward `target` by at most `maxDelta` units, landing exactly on it.
+Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDelta);
+/// Whether two points are the same within 1e-5 units (squared distance below 1e-10).
+bool nearlyEqual(const Vec3& a, const Vec3& b);
 
 }  // namespace mx

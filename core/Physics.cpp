@@ -21,6 +21,14 @@ void Physics::step(float dt) { world_->step(dt); }
 void Physics::dispatchContacts() { world_->dispatch(); }
 void Physics::clear() { world_->clear(); }
 
+RayHitRecord::RayHitRecord(const RayHit& hit)
+    : collider(hit.collider ? hit.collider->handle<Collider>() : Handle<Collider>()),
+      point(hit.point),
+      normal(hit.normal),
+      distance(hit.distance) {}
+
+RayHitRecord::operator bool() const { return static_cast<bool>(collider); }
+
 RayHit Physics::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
     return world_->raycast(origin, direction, distance, mask, raysHitSensors);
 }

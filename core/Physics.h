@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Handle.h"
 #include "core/Math.h"
 
 namespace mx {
@@ -28,6 +29,20 @@ struct RayHit {
     Vec2 normal{0, 0};   ///< outward surface normal there
     float distance = 0;  ///< from the ray's origin to `point`
     explicit operator bool() const { return collider != nullptr; }
+};
+
+/// A ray's result kept beyond the call that made it (a behaviour's field): the collider is held
+/// by handle, so it reads empty once the collider is gone. Dumped as null or as the hit object's
+/// path with the point, normal and distance; scene data may only write null.
+struct RayHitRecord {
+    Handle<Collider> collider;
+    Vec2 point{0, 0};
+    Vec2 normal{0, 0};
+    float distance = 0;
+    RayHitRecord() = default;
+    explicit RayHitRecord(const RayHit& hit);
+    /// A hit whose collider is still there.
+    explicit operator bool() const;
 };
 
 /// The scene's physics world. One per engine, reached through Engine::physics().

@@ -1,0 +1,33 @@
+// Roller shuttle between its bounds.
+#include "enemies/rodillo.h"
+
+namespace mx {
+
+void rodillo::onFirstFrame() {
+    posInicio = transform().localPosition();
+    miAnimador = handleOf(get<Animator>());
+    if (Animator* a = miAnimador.get()) a->setEnabled(false);
+}
+
+void rodillo::onFrame() {
+    const float x = transform().localPosition().x;
+    if (x < posInicio.x) direccion = {1, 0, 0};
+    if (x > posFinal.x) direccion = {-1, 0, 0};
+    transform().translate(direccion * velocidad * deltaTime());
+    if (Animator* a = miAnimador.get())
+        a->setTrigger(nearlyEqual(direccion, {-1, 0, 0}) ? "rodilloMovimientoInverso"
+                                                         : "rodilloMovimiento");
+}
+
+void rodillo::describe(Describe<rodillo>& d) {
+    d.field("velocidad", &rodillo::velocidad)
+        .field("direccion", &rodillo::direccion)
+        .field("posFinal", &rodillo::posFinal)
+        .field("posInicio", &rodillo::posInicio)
+        .field("miAnimador", &rodillo::miAnimador)
+        .field("damageJugador", &rodillo::damageJugador)
+        .field("damage", &rodillo::damage)
+        .field("fuerzaEmpuje", &rodillo::fuerzaEmpuje);
+}
+
+}  // namespace mx
