@@ -1,0 +1,82 @@
+// The orthographic camera's view-to-world mapping, the main camera, leaving every view, and the
+// particle bursts.
+#include <gtest/gtest.h>
+
+#include "core/Camera.h"
+#include "core/ParticleSystem.h"
+#include "tests/support/Harness.h"
+
+namespace mx {
+namespace {
+
+void expectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4);
+    EXPECT_NEAR(a.y, b.y, 1e-4);
+    EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+
+TEST(Camera, ViewCornersAndTheMainCamera) {
+    test::World w;
+    SceneObject& otra = w.object("Otra");
+    otra.add<Camera>();
+    SceneObject& apagada = w.object("Apagada");
+    apagada.setTag("MainCamera");
+    apagada.add<Camera>().setEnabled(false);
+    SceneObject& o = w.object("Principal");
+    o.setTag("MainCamera");
+    o.transform().setPosition({2, 3, -10});
+    Camera& c = o.add<Camera>();
+    c.orthographicSize = 5;
+    c.aspect = 2;
+    EXPECT_EQ(Camera::main(w.engine), &c);
+    expectNear(c.viewportToWorldPoint({0, 0, 0}), {-8, -2, -10});
+    expectNear(c.viewportToWorldPoint({1, 1, 0}), {12, 8, -10});
+    expectNear(c.viewportToWorldPoint({0.5f, 0.5f, 10}), {2, 3, 0});
+    expectNear(c.worldToViewportPoint({12, -2, 0}), {1, 0, 10});
+    EXPECT_TRUE(c.sees({12, 8, 0}));
+    EXPECT_FALSE(c.sees({12.01f, 8, 0}));
+    // Turned half a turn about z, the corners swap.
+    o.transform().setEulerAngles({0, 0, 180});
+    expectNear(c.viewportToWorldPoint({0, 0, 0}), {12, 8, -10});
+}
+
+TEST(Camera, AnObjectLeavesTheViewOnceAfterBeingSeen) {
+    test::World w;
+    SceneObject& o = w.object("Camara");
+    o.add<Camera>().orthographicSize = 1;  // x within 16/9 of 0
+    ViewWatch watch;
+    EXPECT_FALSE(watch.left(w.engine, {5, 0, 0}));  // never seen
+    EXPECT_FALSE(watch.left(w.engine, {1, 0, 0}));
+    EXPECT_TRUE(watch.left(w.engine, {5, 0, 0}));
+    EXPECT_FALSE(watch.left(w.engine, {6, 0, 0}));
+    o.setActive(false);  // no camera: nothing is seen
+    EXPECT_FALSE(watch.left(w.engine, {0, 0, 0}));
+}
+
+TEST(ParticleSystem, ABurstFliesOutForItsLifetimeAndAOneOffEffectGoes) {
+    test::World w;
+    SceneObject& o = w.object("Chispas");
+    o.transform().setPosition({1, 1, 0});
+    auto& p = o.add<ParticleSystem>();
+    p.count = 4;
+    p.lifetime = 0.5f;
+    p.speed = 2;
+    p.destroyWhenDone = true;
+    w.frames(1, 0.125f);
+    EXPECT_FALSE(p.isAlive());
+    p.play();
+    w.frames(2, 0.125f);
+    const auto parts = p.particles();
+    ASSERT_EQ(parts.size(), 4u);
+    expectNear(parts[0].position, {1.5f, 1, 0});  // along the right axis
+    expectNear(parts[1].position, {1, 1.5f, 0});
+    EXPECT_FLOAT_EQ(parts[0].age, 0.25f);
+    const Handle<SceneObject> h = o.handle();
+    w.frames(1, 0.125f);
+    EXPECT_EQ(p.particles().size(), 4u);
+    w.frames(1, 0.125f);  // 0.5 s after the burst: spent, and the object goes
+    EXPECT_FALSE(h);
+}
+
+}  // namespace
+}  // namespace mx
