@@ -115,13 +115,19 @@ TEST(balaCanon, HurtsThePlayerAndBurstsOnAnythingThenGoes) {
     cap.setSensor(true);
     cap.setSize({0.4f, 0.4f});
     const Handle<SceneObject> shot = b.object().handle();
-    s.w.frames(30, kStep);  // touches the player's box at x 0.5 - 0.2
+    int frames = 0;
+    while (b.velocidad > 0 && frames < 60) {  // touches the player's box at x 0.5 - 0.2
+        s.w.frames(1, kStep);
+        ++frames;
+    }
     EXPECT_EQ(j.salud, 80);
     EXPECT_EQ(b.velocidad, 0);
     EXPECT_EQ(b.object().get<CapsuleCollider>(), nullptr);
     EXPECT_EQ(b.transform().childCount(), 0);
     EXPECT_EQ(s.bursts(), 1);
-    s.w.frames(30, kStep);  // 0.6 s after the contact
+    s.w.frames(29, kStep);
+    EXPECT_TRUE(shot);
+    s.w.frames(2, kStep);  // 0.6 s after the contact (give or take 0.02 s of rounding)
     EXPECT_FALSE(shot);
 
     // Anything else: a burst, no harm.

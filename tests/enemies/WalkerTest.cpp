@@ -110,8 +110,10 @@ TEST(ruflo, WalksUpToThePlayerAndBitesOnlyWhileItStaysInReach) {
         EXPECT_FLOAT_EQ(s.r.hitDelante.distance, 0.5f);
         Animator& anim = *s.walker.get<Animator>();
         EXPECT_EQ(anim.count("ataque"), 1);
-        if (!stays) j.object->transform().setPosition({-2.0f, 5, 0});
-        s.w.frames(8, kDt);  // 1 s after the bite began
+        s.w.frames(6, kDt);
+        EXPECT_EQ(j.estado->salud, 100);                               // no harm before 1 s
+        if (!stays) j.object->transform().setPosition({-2.0f, 5, 0});  // leaves at 0.75 s
+        s.w.frames(2, kDt);                                            // 1 s after the bite began
         EXPECT_EQ(j.estado->salud, stays ? 50 : 100);
         if (stays) {
             EXPECT_FLOAT_EQ(s.x(), -0.5f);  // stood still while biting
