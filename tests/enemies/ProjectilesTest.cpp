@@ -12,8 +12,10 @@
 #include "core/physics/CapsuleCollider.h"
 #include "core/physics/CircleCollider.h"
 #include "enemies/balaCanon.h"
+#include "enemies/bromwelComportamiento.h"
 #include "enemies/fachaScript.h"
 #include "enemies/rabano.h"
+#include "enemies/virusMutadoComportamiento.h"
 #include "player/jugadorEstado.h"
 #include "tests/support/Harness.h"
 
@@ -183,6 +185,24 @@ TEST(rabano, StruckEnemyTakesItsDamageAndIsPushedOnlyWhenItHasTheBehaviourItsTag
     EXPECT_GT(jefe.get<Body>()->velocity().x, 0);
     EXPECT_EQ(impostor.get<Body>()->velocity().x, 0);
     EXPECT_TRUE(impostor.get<CapsuleCollider>()->enabled());
+    EXPECT_EQ(s.bursts(), 2);
+}
+
+TEST(rabano, NormalVirusTakesFiftyWithItsColliderOffAndTheMutatedOneTwentyFive) {
+    ShotScene s;
+    jugadorEstado& j = s.player({0, 40, 0});
+    SceneObject& normal = s.target("Bromwel", "enemigo", {1, 0, 0});
+    normal.add<bromwelComportamiento>();
+    SceneObject& mutado = s.target("Mutado", "enemigoDos", {1, 3, 0});
+    auto& m = mutado.add<virusMutadoComportamiento>();
+    s.shot<rabano>({0, 0, 0}, 10).fuerzaEmpuje = 2;
+    s.shot<rabano>({0, 3, 0}, 10).fuerzaEmpuje = 2;
+    s.w.frames(10, kStep);
+    const CapsuleCollider* c = normal.get<CapsuleCollider>();
+    EXPECT_TRUE(!c || !c->enabled());
+    EXPECT_EQ(m.salud, 75);
+    EXPECT_EQ(j.puntos, 1000);  // 500 for the normal virus's death, 500 for the mutated hit
+    EXPECT_GT(mutado.get<Body>()->velocity().x, 0);
     EXPECT_EQ(s.bursts(), 2);
 }
 
