@@ -1,6 +1,8 @@
 // The walker's patrol, attack and bite.
 #include "enemies/ruflo.h"
 
+#include <iostream>
+
 #include "core/Engine.h"
 #include "core/physics/Collider.h"
 #include "player/jugadorEstado.h"
@@ -10,6 +12,9 @@ namespace mx {
 void ruflo::onFirstFrame() {
     miAnimador = handleOf(get<Animator>());
     miAudio = handleOf(get<AudioSource>());
+    // Without these the walker stands still, or never bites: say so once, here.
+    if (!puntoRayo) std::cerr << "ruflo on '" << object().path() << "': puntoRayo is not set\n";
+    if (!puntoMorder) std::cerr << "ruflo on '" << object().path() << "': puntoMorder is not set\n";
 }
 
 void ruflo::girar() {
@@ -31,7 +36,7 @@ void ruflo::mover() { transform().translate({-velocidadMovimiento * deltaTime(),
 
 void ruflo::onFrame() {
     const Transform* rayo = puntoRayo.get();
-    if (!rayo) return;  // a scene set-up fault: the walker has nowhere to look from
+    if (!rayo) return;  // a scene set-up fault, reported by onFirstFrame()
     const Vec3 o = rayo->position();
     if (estadoActual == estadosEnemigo::patrulla) {
         if (!engine().physics().raycast({o.x, o.y}, {0, -1}, 2.0f, mascaraDeteccionRayoAbajo))

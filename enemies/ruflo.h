@@ -24,6 +24,7 @@ namespace mx {
 /// A bite fires "ataque" and plays `sonidoMorder`; 1 s later the player state takes `damage` if
 /// anything on `mascaraCirculo` overlaps the circle of radius 0.7 at `puntoMorder`; after 1 s
 /// more a new bite may start. `distanciaJugador`, `tUltimoAtaque` and `ratioAtaque` are not read.
+/// Without `puntoRayo` it stands still (reported on standard error at its first frame).
 class ruflo final : public Behaviour {
 public:
     enum class estadosEnemigo : std::int32_t { patrulla = 0, atacar = 1 };
