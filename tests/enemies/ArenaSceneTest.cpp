@@ -77,7 +77,7 @@ TEST(ArenaScene, SeventyFiveSecondsOfBothWaves) {
     EXPECT_EQ(a.created({"virusMutado"}), 2);
 }
 
-// The whole five minutes: about a minute under the sanitizers (10 s in a release build), too long
+// The whole five minutes: 60 to 80 s under the sanitizers (10 s in a release build), too long
 // for every run of the suite. Run it with
 //   tests_enemies --gtest_also_run_disabled_tests --gtest_filter='ArenaScene.*'
 TEST(ArenaScene, DISABLED_FiveMinutes) {
