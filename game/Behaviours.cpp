@@ -6,6 +6,7 @@
 #include "enemies/EnemyBehaviours.h"
 #include "magic/MagicBehaviours.h"
 #include "player/PlayerBehaviours.h"
+#include "score/ScoreBehaviours.h"
 #include "services/ServicesBehaviours.h"
 #include "world/WorldBehaviours.h"
 
@@ -17,6 +18,7 @@ void registerAll(ComponentRegistry& registry) {
     registerEnemyBehaviours(registry);
     registerMagicBehaviours(registry);
     registerWorldBehaviours(registry);
+    registerScoreBehaviours(registry);
     registerServicesBehaviours(registry);
 }
 

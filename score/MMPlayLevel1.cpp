@@ -1,0 +1,27 @@
+// The name-entry screen.
+#include "score/MMPlayLevel1.h"
+
+#include "core/Engine.h"
+#include "core/ui/Widgets.h"
+#include "world/avisos.h"
+
+namespace mx {
+
+void MMPlayLevel1::onFrame() {
+    if (const InputField* field = componenteEn<InputField>(*this, name, "name", avisado_))
+        Username = field->text;
+}
+
+void MMPlayLevel1::GamePlay() {
+    engine().settings().setString("username", Username);
+    log(Username);
+    engine().loadScene(kMenu);
+}
+
+void MMPlayLevel1::describe(Describe<MMPlayLevel1>& d) {
+    d.field("name", &MMPlayLevel1::name)
+        .field("Username", &MMPlayLevel1::Username)
+        .op("GamePlay", &MMPlayLevel1::GamePlay);
+}
+
+}  // namespace mx

@@ -1,0 +1,31 @@
+// The name-entry screen: keeps the typed name and, from its play button, stores it and opens
+// the menu.
+#pragma once
+
+#include <string>
+
+#include "core/Behaviour.h"
+#include "core/Registry.h"
+
+namespace mx {
+
+/// Every frame copies the text of the InputField on `name` into `Username`. GamePlay() stores
+/// `Username` under "username" (without saving the store: it is saved with the rest), writes it
+/// as a log line and loads "01menu". A `name` unset or without an InputField is reported once.
+class MMPlayLevel1 final : public Behaviour {
+public:
+    static constexpr const char* kMenu = "01menu";
+
+    Handle<SceneObject> name;
+    std::string Username;
+
+    void onFrame() override;
+    void GamePlay();
+
+    static void describe(Describe<MMPlayLevel1>& d);
+
+private:
+    bool avisado_ = false;
+};
+
+}  // namespace mx

@@ -1,0 +1,30 @@
+// The ranking's points label holder that survives scene loads and shows the player record.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/Behaviour.h"
+#include "core/Brisko.h"
+#include "core/Registry.h"
+#include "core/ui/Widgets.h"
+
+namespace mx {
+
+/// onLoad() marks its object (its root) to survive scene loads and, when the record holds
+/// points, shows them on `enlacePuntos` and stores `misPuntos` as it was loaded (not the
+/// record) under "_misPuntos", without saving the store. onFirstFrame() takes the record's
+/// points into `misPuntos` and shows them. Being kept, it does neither again in later scenes.
+class miRanking final : public Behaviour {
+public:
+    Handle<Text> enlacePuntos;
+    std::shared_ptr<Brisko> DatosJugador;
+    std::int32_t misPuntos = 0;
+
+    void onLoad() override;
+    void onFirstFrame() override;
+
+    static void describe(Describe<miRanking>& d);
+};
+
+}  // namespace mx

@@ -1,0 +1,14 @@
+// A score marker that scene objects may carry: no fields and no effect.
+#pragma once
+
+#include "core/Behaviour.h"
+#include "core/Registry.h"
+
+namespace mx {
+
+class recordPuntos final : public Behaviour {
+public:
+    static void describe(Describe<recordPuntos>& d);
+};
+
+}  // namespace mx

@@ -1,0 +1,172 @@
+// The player's name stored from the input field and shown on "_canvas2/nombreUsuario", the
+// final score line, the surviving points label and the in-memory score table.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "core/ui/Widgets.h"
+#include "score/MMPlayLevel1.h"
+#include "score/miRanking.h"
+#include "score/mostrarNombre.h"
+#include "score/ponerPuntosAlFinal.h"
+#include "score/scoremanager.h"
+#include "score/tablaRanking.h"
+#include "tests/support/Harness.h"
+
+namespace mx::test {
+namespace {
+
+/// "_canvas2" with its label "nombreUsuario" and an input field "Nombre".
+struct NameScreen {
+    World w;
+    SceneObject& canvas = w.object("_canvas2");
+    Text& label = w.object("nombreUsuario", &canvas).add<Text>();
+    SceneObject& input = w.object("Nombre", &canvas);
+    InputField& field = input.add<InputField>();
+
+    template <class B>
+    B& add() {
+        B& b = canvas.add<B>();
+        b.name = input.handle();
+        return b;
+    }
+    void load() { w.engine.loadTree(canvas); }
+};
+
+TEST(MostrarNombre, ShowsTheStoredNameAndLogsTheLanguage) {
+    struct Case {
+        const char* language;
+        const char* line;
+    };
+    for (const Case& c : {Case{"Spanish", "Este sistema esta en Español"},
+                          Case{"English", "Este sistema esta en Ingles"},
+                          Case{"French", "Este sistema esta en Ingles"}}) {
+        NameScreen s;
+        s.w.platform().languageValue = c.language;
+        s.w.settings().setString("username", "Brisko");
+        s.add<mostrarNombre>();
+        s.load();
+        s.w.frames(1);
+        EXPECT_EQ(s.label.text, "Brisko has got") << c.language;
+        EXPECT_EQ(s.w.count(c.line), 1) << c.language;
+    }
+}
+
+TEST(MostrarNombre, SaveDataStoresTheFieldExactlyAndTheRankingLineShowsItAlone) {
+    NameScreen s;
+    mostrarNombre& m = s.add<mostrarNombre>();
+    s.load();
+    s.w.frames(1);
+    EXPECT_EQ(s.label.text, " has got") << "no stored name yet";
+    for (const char* typed : {"  Brisko el grande ", ""}) {
+        s.field.type(typed);
+        ASSERT_EQ(callOperation(m, "SaveData", {}), "");
+        EXPECT_EQ(s.w.settings().getString("username", "?"), typed);
+        ASSERT_EQ(callOperation(m, "LoadDataRanking", {}), "");
+        EXPECT_EQ(s.label.text, typed);
+    }
+    EXPECT_EQ(s.w.settings().saves, 2) << "each SaveData saves the store at once";
+}
+
+TEST(MMPlayLevel1, GamePlayStoresTheTypedNameLogsItAndOpensTheMenu) {
+    NameScreen s;
+    bool menu = false;
+    s.w.engine.setBuildList(
+        {{"nombre", [](Engine&) {}}, {"01menu", [&](Engine&) { menu = true; }}});
+    MMPlayLevel1& play = s.add<MMPlayLevel1>();
+    s.load();
+    s.field.type("Ana Maria");
+    s.w.frames(1);
+    EXPECT_EQ(play.Username, "Ana Maria") << "copied from the field every frame";
+    ASSERT_EQ(callOperation(play, "GamePlay", {}), "");
+    EXPECT_EQ(s.w.settings().getString("username"), "Ana Maria");
+    EXPECT_EQ(s.w.settings().saves, 0) << "saved with the rest, not here";
+    EXPECT_EQ(s.w.lines().back(), "Ana Maria");
+    EXPECT_FALSE(menu) << "the load takes effect at the end of the frame";
+    s.w.frames(1);
+    EXPECT_TRUE(menu);
+}
+
+TEST(FinalScreen, TheSurvivingLabelFeedsTheResultLineAndStoresItsOwnValue) {
+    for (int points : {0, 2500}) {
+        World w;
+        auto record = w.engine.dataAssets().get<Brisko>();
+        record->puntuacionJugador = points;
+        SceneObject& holder = w.object("Ranking");
+        SceneObject& hud = w.object("CanvasHudDos");
+        Text& puntos = w.object("PuntosBrisko", &hud).add<Text>();
+        Text& resultado = w.object("resultado", &hud).add<Text>();
+        puntos.text = "escena";
+        miRanking& r = holder.add<miRanking>();
+        r.enlacePuntos = puntos.handle<Text>();
+        r.DatosJugador = record;
+        r.misPuntos = 7;
+        hud.add<ponerPuntosAlFinal>();
+        w.engine.loadTree(holder);
+        w.engine.loadTree(hud);
+        EXPECT_EQ(puntos.text, points ? "2500" : "escena") << "shown when loaded with points";
+        EXPECT_EQ(w.settings().getInt("_misPuntos", -1), points ? 7 : -1)
+            << "the holder's own value as loaded";
+        EXPECT_EQ(w.settings().saves, 0);
+        w.frames(1);
+        EXPECT_EQ(r.misPuntos, points);
+        EXPECT_EQ(resultado.text, std::to_string(points) + " puntazos!!!");
+        EXPECT_TRUE(holder.persistent());
+    }
+}
+
+TEST(TablaRanking, RecordsThePlayersPointsSavesOnceAndShowsTheThreeEntries) {
+    for (bool alEmpezar : {false, true}) {
+        World w;
+        auto record = w.engine.dataAssets().get<Brisko>();
+        record->puntuacionJugador = 900;
+        w.settings().setInt("puntos1", 500);
+        w.settings().setInt("puntos2", 300);
+        w.settings().setInt("puntos3", 100);
+        SceneObject& panel = w.object("PanelRanking");
+        tablaRanking& t = panel.add<tablaRanking>();
+        Text* puestos[3];
+        Handle<Text>* fields[] = {&t.puesto1, &t.puesto2, &t.puesto3};
+        for (int i = 0; i < 3; ++i) {
+            puestos[i] = &w.object("puesto" + std::to_string(i + 1), &panel).add<Text>();
+            *fields[i] = puestos[i]->handle<Text>();
+        }
+        t.DatosJugador = record;
+        t.guardarAlEmpezar = alEmpezar;
+        w.frames(1);
+        if (!alEmpezar) {
+            EXPECT_EQ(puestos[0]->text + " " + puestos[1]->text + " " + puestos[2]->text,
+                      "500 300 100");
+            EXPECT_EQ(w.settings().saves, 0);
+            ASSERT_EQ(callOperation(t, "GuardarPuntosJugador", {}), "");
+        }
+        EXPECT_EQ(puestos[0]->text + " " + puestos[1]->text + " " + puestos[2]->text,
+                  "900 500 300");
+        EXPECT_EQ(w.settings().saves, 1) << "the whole ranking in one save";
+    }
+}
+
+TEST(Scoremanager, TableStartsWithTheEmptyEntryAndChangesWrapIn32Bits) {
+    World w;
+    SceneObject& o = w.object("tabla");
+    scoremanager& t = o.add<scoremanager>();
+    w.frames(1);
+    ASSERT_TRUE(t.table());
+    EXPECT_EQ(*t.table(), (scoremanager::Table{{"", {{"", 0}}}}));
+    EXPECT_EQ(t.GetScore("Ana", "monedas"), 0);
+    EXPECT_EQ(t.GetScore("", "Monedas"), 0);
+    EXPECT_EQ(t.table()->size(), 1u) << "reading adds nothing";
+    t.ChangeScore("Ana", "monedas", 5);
+    t.ChangeScore("Ana", "monedas", 5);
+    EXPECT_EQ(t.GetScore("Ana", "monedas"), 10);
+    EXPECT_EQ(t.GetScore("ana", "monedas"), 0) << "keys are case-sensitive";
+    t.SetScore("Ana", "monedas", 3);
+    EXPECT_EQ(t.GetScore("Ana", "monedas"), 3);
+    t.SetScore("Ana", "vidas", std::numeric_limits<std::int32_t>::max());
+    t.ChangeScore("Ana", "vidas", 1);
+    EXPECT_EQ(t.GetScore("Ana", "vidas"), std::numeric_limits<std::int32_t>::min());
+}
+
+}  // namespace
+}  // namespace mx::test

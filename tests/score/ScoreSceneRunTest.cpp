@@ -1,0 +1,104 @@
+// The bundled score test scene played headless from its input script: the name stored and
+// shown, the final score line, the ranking filled by the script and by the player's points,
+// and the holder of the points label kept into the menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/scene/InputScript.h"
+#include "core/scene/Runner.h"
+#include "core/ui/Widgets.h"
+#include "game/Behaviours.h"
+#include "tests/settings/TempFolder.h"
+
+namespace mx {
+namespace {
+
+Json readDump(const std::string& file) {
+    std::ifstream in(file);
+    return in ? Json::parse(in) : Json();
+}
+
+/// The texts of the name line, the final score line and the ranking panel, in tree order.
+std::vector<std::string> labels(const Json& dump) {
+    static const std::vector<std::string> paths = {
+        "_canvas2/nombreUsuario", "CanvasHudDos/PuntosBrisko", "CanvasHudDos/resultado",
+        "PanelRanking/puesto1",   "PanelRanking/puesto2",      "PanelRanking/puesto3"};
+    std::vector<std::string> shown;
+    if (!dump.is_object()) return shown;
+    for (const auto& obj : dump["objects"])
+        for (const auto& c : obj["components"])
+            if (c["type"] == "Text" &&
+                std::find(paths.begin(), paths.end(), obj["path"]) != paths.end())
+                shown.push_back(c["fields"]["text"]);
+    return shown;
+}
+
+TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
+    registerAll(ComponentRegistry::global());
+    test::TempFolder tmp;
+    ASSERT_TRUE(tmp.valid());
+    // The bundled script, its dumps going to the temporary folder.
+    std::ifstream in(std::string(MX_DATA_DIR) + "/scenes/scripts/score_ranking.txt");
+    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string into = " " + tmp.path().string() + "/";
+    for (std::size_t at = 0; (at = script.find(" /tmp/", at)) != std::string::npos;
+         at += into.size())
+        script.replace(at, 6, into);
+    RunOptions o;
+    o.root = MX_DATA_DIR;
+    o.scene = "score_ranking";
+    o.inputScript = tmp / "score_ranking.txt";
+    std::ofstream(o.inputScript) << script;
+    o.seconds = 6;
+    o.recordTrace = true;
+    std::ostringstream out, err;
+    HeadlessRun run(o, out, err);
+    ASSERT_EQ(run.prepare(), kExitOk) << err.str();
+    ASSERT_EQ(run.run(), kExitOk) << err.str();
+    Engine& e = run.engine();
+    EXPECT_EQ(err.str(), "") << "a clean scene reports nothing";
+
+    EXPECT_EQ(out.str(),
+              "Este sistema esta en Ingles\n"  // the first frame
+              "Este sistema esta en Ingles\n"
+              "Este sistema esta en Español\n"
+              "Ana\n");
+    // At the start: no stored name, the record's points on the final line, no ranking yet.
+    const Json start = readDump(tmp / "score_ranking-start.json");
+    EXPECT_EQ(labels(start),
+              (std::vector<std::string>{" has got", "1200", "1200 puntazos!!!", "0", "0", "0"}));
+    EXPECT_FALSE(start["settings"].contains("puntos1"));
+    EXPECT_EQ(start["settings"]["_misPuntos"], 0) << "the holder's own value when loaded";
+    // At 3.5 s: the ranking 500 / 300 / 100 took 300 and then 400; the panel shows it and the
+    // ranking line shows the stored name alone.
+    const Json dump = readDump(tmp / "score_ranking-3.5s.json");
+    EXPECT_EQ(dump["settings"]["puntos1"], 500);
+    EXPECT_EQ(dump["settings"]["puntos2"], 400);
+    EXPECT_EQ(dump["settings"]["puntos3"], 300);
+    EXPECT_EQ(dump["settings"]["puntosActuales"], 400);
+    EXPECT_EQ(dump["settings"]["username"], "Brisko el grande");
+    EXPECT_EQ(labels(dump), (std::vector<std::string>{"Brisko el grande", "1200",
+                                                      "1200 puntazos!!!", "500", "400", "300"}));
+
+    // The player's 1200 went in at the top and was saved; the play button stored "Ana" and
+    // opened the menu, where the points label holder lives on.
+    const Settings& s = e.settings();
+    EXPECT_EQ(s.getInt("puntos1"), 1200);
+    EXPECT_EQ(s.getInt("puntos2"), 500);
+    EXPECT_EQ(s.getInt("puntos3"), 400);
+    EXPECT_EQ(s.getString("username"), "Ana");
+    EXPECT_EQ(e.sceneName(), "01menu");
+    SceneObject* holder = findObjectByPath(e, "RankingPuntos");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->persistent());
+}
+
+}  // namespace
+}  // namespace mx
