@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Brisko.h"
 #include "core/scene/InputScript.h"
 #include "core/scene/Runner.h"
 #include "core/ui/Widgets.h"
@@ -19,6 +20,12 @@
 
 namespace mx {
 namespace {
+
+std::string textOf(const Engine& e, const std::string& path) {
+    SceneObject* o = findObjectByPath(e, path);
+    const Text* t = o ? o->get<Text>() : nullptr;
+    return t ? t->text : "<no label at " + path + ">";
+}
 
 Json readDump(const std::string& file) {
     std::ifstream in(file);
@@ -98,6 +105,37 @@ TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
     SceneObject* holder = findObjectByPath(e, "RankingPuntos");
     ASSERT_NE(holder, nullptr);
     EXPECT_TRUE(holder->persistent());
+}
+
+TEST(ScoreTemplates, CopiesFillTheirOwnLabelsAndTheirButtonsReachTheirOwnBehaviours) {
+    registerAll(ComponentRegistry::global());
+    RunOptions o;
+    o.root = MX_DATA_DIR;
+    o.scene = "01menu";
+    o.printLog = false;
+    std::ostringstream out, err;
+    HeadlessRun run(o, out, err);
+    ASSERT_EQ(run.prepare(), kExitOk) << err.str();
+    Engine& e = run.engine();
+    e.dataAssets().get<Brisko>()->puntuacionJugador = 300;
+    e.settings().setString("username", "Brisko");
+    for (const char* name :
+         {"RankingPuntos", "_canvas2", "CanvasHudDos", "PanelRanking", "PantallaNombre"})
+        e.copy(*e.findTemplate(name));
+    e.frame(1.0f / 60.0f);
+    EXPECT_EQ(textOf(e, "_canvas2/nombreUsuario"), "Brisko has got");
+    EXPECT_EQ(textOf(e, "RankingPuntos/PuntosBrisko"), "300");
+    EXPECT_EQ(textOf(e, "PanelRanking/puesto1"), "0");
+    const auto click = [&](const char* path) {
+        SceneObject* b = findObjectByPath(e, path);
+        return b && b->get<Button>() && b->get<Button>()->click();
+    };
+    ASSERT_TRUE(click("PanelRanking/BotonGuardarPuntos"));
+    EXPECT_EQ(textOf(e, "PanelRanking/puesto1"), "300");
+    findObjectByPath(e, "_canvas2/Nombre")->get<InputField>()->type("Ana");
+    ASSERT_TRUE(click("_canvas2/BotonGuardar"));
+    EXPECT_EQ(e.settings().getString("username"), "Ana");
+    EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace
