@@ -107,6 +107,29 @@ TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
     EXPECT_TRUE(holder->persistent());
 }
 
+TEST(FinalScene, RecordsTheRunsPointsAndShowsThemWithTheName) {
+    registerAll(ComponentRegistry::global());
+    RunOptions o;
+    o.root = MX_DATA_DIR;
+    o.scene = "04escenaFinal";
+    o.frames = 2;
+    o.printLog = false;
+    std::ostringstream out, err;
+    HeadlessRun run(o, out, err);
+    ASSERT_EQ(run.prepare(), kExitOk) << err.str();
+    Engine& e = run.engine();
+    e.dataAssets().get<Brisko>()->puntuacionJugador = 2500;
+    e.settings().setString("username", "Brisko");
+    e.settings().setInt("puntos1", 3000);
+    ASSERT_EQ(run.run(), kExitOk) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(textOf(e, "_canvas2/nombreUsuario") + textOf(e, "CanvasHudDos/resultado"),
+              "Brisko has got2500 puntazos!!!");
+    EXPECT_EQ(textOf(e, "PanelRanking/puesto1") + " " + textOf(e, "PanelRanking/puesto2") + " " +
+                  textOf(e, "PanelRanking/puesto3"),
+              "3000 2500 0");
+}
+
 TEST(ScoreTemplates, CopiesFillTheirOwnLabelsAndTheirButtonsReachTheirOwnBehaviours) {
     registerAll(ComponentRegistry::global());
     RunOptions o;
