@@ -107,15 +107,20 @@ TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
     EXPECT_TRUE(holder->persistent());
 }
 
-TEST(FinalScene, RecordsTheRunsPointsAndShowsThemWithTheName) {
+/// A bundled scene run for `frames` frames with its log kept off standard output.
+RunOptions quietRun(const char* scene, int frames) {
     registerAll(ComponentRegistry::global());
     RunOptions o;
     o.root = MX_DATA_DIR;
-    o.scene = "04escenaFinal";
-    o.frames = 2;
+    o.scene = scene;
+    o.frames = frames;
     o.printLog = false;
+    return o;
+}
+
+TEST(FinalScene, RecordsTheRunsPointsAndShowsThemWithTheName) {
     std::ostringstream out, err;
-    HeadlessRun run(o, out, err);
+    HeadlessRun run(quietRun("04escenaFinal", 2), out, err);
     ASSERT_EQ(run.prepare(), kExitOk) << err.str();
     Engine& e = run.engine();
     e.dataAssets().get<Brisko>()->puntuacionJugador = 2500;
@@ -131,13 +136,8 @@ TEST(FinalScene, RecordsTheRunsPointsAndShowsThemWithTheName) {
 }
 
 TEST(ScoreTemplates, CopiesFillTheirOwnLabelsAndTheirButtonsReachTheirOwnBehaviours) {
-    registerAll(ComponentRegistry::global());
-    RunOptions o;
-    o.root = MX_DATA_DIR;
-    o.scene = "01menu";
-    o.printLog = false;
     std::ostringstream out, err;
-    HeadlessRun run(o, out, err);
+    HeadlessRun run(quietRun("01menu", 1), out, err);
     ASSERT_EQ(run.prepare(), kExitOk) << err.str();
     Engine& e = run.engine();
     e.dataAssets().get<Brisko>()->puntuacionJugador = 300;
