@@ -51,8 +51,18 @@ void Text::describe(Describe<Text>& d) {
 void InputField::type(const std::string& typed) {
     if (!isLive()) return;
     text = typed;
-    if (characterLimit > 0 && static_cast<int>(text.size()) > characterLimit)
-        text.resize(static_cast<size_t>(characterLimit));
+    if (characterLimit > 0) {
+        // The limit counts characters, not bytes: a cut inside a UTF-8 sequence would leave
+        // text that labels, stored settings and dumps cannot take.
+        int characters = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+            if (!continuation && characters++ == characterLimit) {
+                text.resize(i);
+                break;
+            }
+        }
+    }
     const Arg arg = text;
     invokeBindings(onEndEdit, &arg);
 }

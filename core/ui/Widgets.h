@@ -72,7 +72,7 @@ public:
 class InputField final : public Component {
 public:
     std::string text;
-    int characterLimit = 0;  ///< 0: no limit
+    int characterLimit = 0;  ///< characters (not bytes) kept of a typed text; 0: no limit
     std::vector<TextBinding> onEndEdit;
     /// Typed text ends editing (input scripts, desktop front end).
     void type(const std::string& typed);
