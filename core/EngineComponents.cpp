@@ -5,6 +5,7 @@
 #include "core/AudioSource.h"
 #include "core/Camera.h"
 #include "core/ParticleSystem.h"
+#include "core/CameraNoise.h"
 #include "core/PathFollower.h"
 #include "core/PostProcessing.h"
 #include "core/Registry.h"
@@ -31,6 +32,7 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<Vignette>("Vignette");
     r.add<Camera>("Camera");
     r.add<ParticleSystem>("ParticleSystem");
+    r.add<CameraNoise>("CameraNoise");
     registerPhysicsComponents(r);
     r.add<PathFollower>("PathFollower");
 }

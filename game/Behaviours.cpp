@@ -1,6 +1,7 @@
 // The one place that calls each subsystem's registration list.
 #include "game/Behaviours.h"
 
+#include "bosses/BossBehaviours.h"
 #include "core/EngineComponents.h"
 #include "core/Registry.h"
 #include "enemies/EnemyBehaviours.h"
@@ -16,6 +17,7 @@ void registerAll(ComponentRegistry& registry) {
     registerEngineComponents(registry);
     registerPlayerBehaviours(registry);
     registerEnemyBehaviours(registry);
+    registerBossBehaviours(registry);
     registerMagicBehaviours(registry);
     registerWorldBehaviours(registry);
     registerScoreBehaviours(registry);

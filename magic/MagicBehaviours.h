@@ -5,7 +5,7 @@ namespace mx {
 
 class ComponentRegistry;
 
-/// Registers the pickups and their helpers.
+/// Registers the pickups, the magic, the force shields and the item platforms.
 void registerMagicBehaviours(ComponentRegistry& registry);
 
 }  // namespace mx
