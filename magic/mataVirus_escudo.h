@@ -16,9 +16,9 @@ namespace mx {
 /// capsule comes back and `velocidad` is 10. A mutated virus ("enemigoDos") entering the shield
 /// gets Muerte(); others are left to their own handlers.
 ///
-/// Finalizar also hides every picture: the shield going inactive ends the picture sequences,
-/// so one whose last step falls in the same frame (or a second press's set) would otherwise
-/// stay on the screen.
+/// Finalizar also hides every picture: the shield going inactive ends the picture sequences, and
+/// at a low frame rate picture 16's last step comes a frame after Finalizar's, so it would
+/// otherwise stay on the screen for good.
 class mataVirus_escudo final : public Behaviour,
                                public Gmagias,
                                public GmagiasSequences<mataVirus_escudo> {

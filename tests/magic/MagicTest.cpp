@@ -68,6 +68,15 @@ TEST_F(Magic, SixteenPicturesBuildUpAndGoAwayAndTheShieldEndsAtFiveSeconds) {
     EXPECT_EQ(magia->runningSequences(), 0);
 }
 
+TEST_F(Magic, AtTenFramesASecondTheLastPictureDoesNotOutliveTheShield) {
+    // Picture 16's second wait starts a frame after 1.5 s and would end after the shield went.
+    magia->ActivarMataVirus();
+    const double t0 = now();
+    runUntil(w, t0 + 5.3, 0.105f);
+    EXPECT_FALSE(shield->active());
+    EXPECT_EQ(shown(), "0000000000000000");
+}
+
 TEST_F(Magic, ASecondPressEndsWithTheFirstAndLeavesNoPictureBehind) {
     magia->ActivarMataVirus();
     const double t0 = now();
