@@ -9,8 +9,8 @@
 namespace mx {
 
 void mataVirus_escudo::onFirstFrame() {
-    if (SceneObject* cam = VirtualCamera.get())
-        virtualCameraNoise = handleOf(cam->get<CameraNoise>());
+    if (Camera* cam = VirtualCamera.get())
+        virtualCameraNoise = handleOf(cam->object().get<CameraNoise>());
     object().setActive(false);
     showAll(false);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Behaviour.h"
+#include "core/Camera.h"
 #include "core/CameraNoise.h"
 #include "core/Registry.h"
 #include "magic/Gmagias.h"
@@ -28,8 +29,8 @@ public:
     float ShakeAmplitude = 1.2f;
     float ShakeFrequency = 2;
     float ShakeElapsedTime = 0;
-    /// The rig's camera: an object carrying CameraNoise; empty means no shake.
-    Handle<SceneObject> VirtualCamera;
+    /// The rig's camera; its object carries the CameraNoise. Empty means no shake.
+    Handle<Camera> VirtualCamera;
     Handle<CameraNoise> virtualCameraNoise;
     Handle<SceneObject> jugador;
 

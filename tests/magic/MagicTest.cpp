@@ -35,9 +35,10 @@ struct Magic : ::testing::Test {
             w.engine.loadTree(*pics[n - 1]);
         }
         SceneObject& cam = w.engine.createObject("camara");
+        Camera& camera = cam.add<Camera>();
         noise = &cam.add<CameraNoise>();
         w.engine.loadTree(cam);
-        magia->VirtualCamera = cam.handle();
+        magia->VirtualCamera = camera.handle<Camera>();
         magia->jugador = s->player.handle();
         runUntil(w, 3.5);  // the player's hit area is on from 3 s
     }
