@@ -22,10 +22,12 @@ namespace mx {
 namespace {
 
 /// Short timeouts keep the failing cases quick; every wait below is bounded by them.
-CurlNetwork::Timeouts quick() { return {1000, 1500, 10000}; }
+// Short enough to keep the suite quick, long enough for a loaded machine to finish a TLS
+// session with the local server.
+CurlNetwork::Timeouts quick() { return {3000, 1500, 20000}; }
 
 /// Frames until the network has handed every result over (at most `seconds` of real time).
-void settle(test::World& w, double seconds = 12) {
+void settle(test::World& w, double seconds = 25) {
     const auto until = std::chrono::steady_clock::now() +
                        std::chrono::milliseconds(static_cast<int>(seconds * 1000));
     while (w.engine.network().pending() > 0 && std::chrono::steady_clock::now() < until) {
@@ -232,7 +234,7 @@ TEST(CurlMail, TheTestMailRunLeavesNoSecretInAnyOutput) {
     ASSERT_EQ(run.prepare(), kExitOk) << err.str();
     // The mail is answered in the background: keep the run going until it is.
     ASSERT_EQ(run.run(), kExitOk) << err.str();
-    for (int i = 0; i < 2000 && run.engine().network().pending() > 0; ++i) {
+    for (int i = 0; i < 6000 && run.engine().network().pending() > 0; ++i) {
         run.engine().frame(1.0f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
