@@ -50,6 +50,7 @@ bool AudioMixer::setFloat(const std::string& name, float value) {
     auto it = params_.find(name);
     if (it == params_.end()) return false;
     it->second = value;
+    if (trace_) trace_->emit("mixer", {{"parameter", name}, {"value", shortestDecimal(value)}});
     return true;
 }
 

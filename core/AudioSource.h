@@ -12,6 +12,7 @@ namespace mx {
 
 template <class T>
 class Describe;
+class Trace;
 
 class AudioSource final : public Component {
 public:
@@ -54,13 +55,17 @@ private:
 /// The audio mixer: float parameters exposed by name ("volMusica", "volEfectos"), in dB.
 class AudioMixer {
 public:
-    /// Sets a parameter; false for a name the mixer does not expose.
+    /// Sets a parameter; false for a name the mixer does not expose. A set is traced as
+    /// "mixer" ({"parameter", "value"}) when the engine's trace is attached.
     bool setFloat(const std::string& name, float value);
     [[nodiscard]] bool getFloat(const std::string& name, float& value) const;
     void expose(const std::string& name, float initial) { params_[name] = initial; }
     [[nodiscard]] const std::map<std::string, float>& parameters() const { return params_; }
+    /// Where sets are traced (the engine's trace); null: not traced.
+    void traceTo(Trace* trace) { trace_ = trace; }
 
 private:
+    Trace* trace_ = nullptr;  // non-owning: the engine owns both
     std::map<std::string, float> params_{{"volMusica", 0.0f}, {"volEfectos", 0.0f}};
 };
 

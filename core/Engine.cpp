@@ -29,6 +29,7 @@ Engine::Engine()
     network_->traceTo(&trace_);
     sharing_->traceTo(&trace_);
     sharing_->useOpener(platform_.get());
+    mixer_->traceTo(&trace_);
     registerEngineComponents(ComponentRegistry::global());
     physics_ = std::make_unique<Physics>(*this);
     layerNames[0] = "Default";

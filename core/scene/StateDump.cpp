@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/AudioSource.h"
 #include "core/Brisko.h"
 #include "core/Engine.h"
 
@@ -121,6 +122,10 @@ nlohmann::ordered_json dumpState(Engine& engine) {
     for (const auto& [key, value] : engine.settings().values())
         std::visit([&](const auto& v) { settings[key] = v; }, value);
     j["settings"] = std::move(settings);
+    OJson mixer = OJson::object();
+    for (const auto& [name, value] : engine.mixer().parameters())
+        mixer[name] = shortestDecimal(value);
+    j["mixer"] = std::move(mixer);
     j["playerRecord"] = {
         {"puntuacionJugador", engine.dataAssets().get<Brisko>()->puntuacionJugador}};
     return j;
