@@ -9,6 +9,7 @@
 #include "player/PlayerBehaviours.h"
 #include "score/ScoreBehaviours.h"
 #include "services/ServicesBehaviours.h"
+#include "ui/UiBehaviours.h"
 #include "world/WorldBehaviours.h"
 
 namespace mx {
@@ -22,6 +23,7 @@ void registerAll(ComponentRegistry& registry) {
     registerWorldBehaviours(registry);
     registerScoreBehaviours(registry);
     registerServicesBehaviours(registry);
+    registerUiBehaviours(registry);
 }
 
 }  // namespace mx

@@ -1,0 +1,16 @@
+// The news box's open and closed states.
+#include "ui/CuadroTexto.h"
+
+#include "services/ServiceHelpers.h"
+
+namespace mx {
+
+void CuadroTexto::abrir(bool abierto) const {
+    setActiveIfSet(miCuadroTexto, abierto);
+    setActiveIfSet(yaLoHeLeido, abierto);
+    setActiveIfSet(novedadesVersion, !abierto);
+    for (const Handle<SceneObject>* b : {&botonA, &botonB, &botonC, &botonD, &botonE, &botonF})
+        setActiveIfSet(*b, !abierto);
+}
+
+}  // namespace mx

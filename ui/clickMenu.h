@@ -1,0 +1,16 @@
+// The button that goes on from the start screen.
+#pragma once
+
+#include "core/Behaviour.h"
+#include "core/Registry.h"
+
+namespace mx {
+
+/// PasarEscena loads the scene of build index 1.
+class clickMenu final : public Behaviour {
+public:
+    void PasarEscena();
+    static void describe(Describe<clickMenu>& d);
+};
+
+}  // namespace mx

@@ -1,0 +1,28 @@
+// Menu buttons and the crossed volume sliders.
+#include "ui/gestionMenu.h"
+
+#include "core/AudioSource.h"
+#include "core/Engine.h"
+
+namespace mx {
+
+void gestionMenu::ControlVolumenMusica(float _valorMusica) {
+    engine().mixer().setFloat("volEfectos", _valorMusica);
+}
+
+void gestionMenu::ControlVolumenEfectos(float _valorEfectos) {
+    engine().mixer().setFloat("volMusica", _valorEfectos);
+}
+
+void gestionMenu::BotonQuitar() { engine().quit(); }
+
+void gestionMenu::CargaNivel(std::int32_t _nivelParam) { engine().loadScene(_nivelParam); }
+
+void gestionMenu::describe(Describe<gestionMenu>& d) {
+    d.op("ControlVolumenMusica", &gestionMenu::ControlVolumenMusica)
+        .op("ControlVolumenEfectos", &gestionMenu::ControlVolumenEfectos)
+        .op("BotonQuitar", &gestionMenu::BotonQuitar)
+        .op("CargaNivel", &gestionMenu::CargaNivel);
+}
+
+}  // namespace mx

@@ -1,0 +1,29 @@
+// Menu buttons and the two volume sliders: mixer parameters, quitting, loading a level.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Behaviour.h"
+#include "core/Registry.h"
+
+namespace mx {
+
+/// The sliders reach the engine's one audio mixer (the game has a single mixer, so no field
+/// names it). The two volume operations are crossed on purpose: ControlVolumenMusica sets
+/// "volEfectos" and ControlVolumenEfectos sets "volMusica". The menu scenes rely on that: the
+/// slider labelled music is bound to ControlVolumenEfectos, the one labelled effects to
+/// ControlVolumenMusica. The value goes to the mixer as it is (dB, the slider's range decides)
+/// and is never stored, so each start has the mixer's defaults.
+class gestionMenu final : public Behaviour {
+public:
+    void ControlVolumenMusica(float _valorMusica);
+    void ControlVolumenEfectos(float _valorEfectos);
+    /// Quits the application.
+    void BotonQuitar();
+    /// Loads the scene of build index `_nivelParam` (at the end of the frame).
+    void CargaNivel(std::int32_t _nivelParam);
+
+    static void describe(Describe<gestionMenu>& d);
+};
+
+}  // namespace mx

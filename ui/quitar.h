@@ -1,0 +1,16 @@
+// The quit button.
+#pragma once
+
+#include "core/Behaviour.h"
+#include "core/Registry.h"
+
+namespace mx {
+
+/// QuitarElJuego logs "ha quitado el juego" and quits the application.
+class quitar final : public Behaviour {
+public:
+    void QuitarElJuego();
+    static void describe(Describe<quitar>& d);
+};
+
+}  // namespace mx

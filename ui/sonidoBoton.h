@@ -1,0 +1,23 @@
+// Plays a sound when its object is loaded (a screen's "back" sound).
+#pragma once
+
+#include "core/Assets.h"
+#include "core/AudioSource.h"
+#include "core/Behaviour.h"
+#include "core/Registry.h"
+
+namespace mx {
+
+/// When the object is loaded: keeps this object's AudioSource in `miAudio` and plays
+/// `sonidoVolver` on it as a one-shot. The step is also the operation "onLoad", so a button
+/// may play it again.
+class sonidoBoton final : public Behaviour {
+public:
+    Handle<AudioSource> miAudio;
+    ClipRef sonidoVolver;
+
+    void onLoad() override;
+    static void describe(Describe<sonidoBoton>& d);
+};
+
+}  // namespace mx

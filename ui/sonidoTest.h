@@ -1,0 +1,22 @@
+// A test sound on a button.
+#pragma once
+
+#include "core/Assets.h"
+#include "core/AudioSource.h"
+#include "core/Behaviour.h"
+#include "core/Registry.h"
+
+namespace mx {
+
+/// SonidoDelTest keeps this object's AudioSource in `miAudio` and plays `sonidoDelTest` on it
+/// as a one-shot.
+class sonidoTest final : public Behaviour {
+public:
+    Handle<AudioSource> miAudio;
+    ClipRef sonidoDelTest;
+
+    void SonidoDelTest();
+    static void describe(Describe<sonidoTest>& d);
+};
+
+}  // namespace mx
