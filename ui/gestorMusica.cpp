@@ -7,7 +7,12 @@ void gestorMusica::onFirstFrame() {
     AudioSource* audio = get<AudioSource>();
     if (!audio) audio = &object().add<AudioSource>();
     miAudio = handleOf(audio);
+    eligiendo_ = true;
     startSequence("EligeCancion");
+}
+
+void gestorMusica::onActiveChanged(bool on) {
+    if (on && eligiendo_ && runningSequences("EligeCancion") == 0) startSequence("EligeCancion");
 }
 
 Sequence gestorMusica::EligeCancion() {

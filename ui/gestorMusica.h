@@ -23,6 +23,10 @@ namespace mx {
 /// choosing; a list whose only distinct song the source already holds plays that song again
 /// (it loops); and after a few unlucky re-picks in a row the first other song is taken, so
 /// the choice always ends in the frame it started (see ClipChoice).
+///
+/// Making the object inactive ends the choosing (the pause does so with the scene's music);
+/// when it is active again the choosing starts anew with another song, so the music does not
+/// stay silent for good after the first pause.
 class gestorMusica final : public Behaviour {
 public:
     std::vector<ClipRef> pistasMusicales;
@@ -35,8 +39,12 @@ public:
 
     static void describe(Describe<gestorMusica>& d);
 
+protected:
+    void onActiveChanged(bool on) override;
+
 private:
     ClipChoice eleccion_;
+    bool eligiendo_ = false;  // the first frame has started the choosing
 };
 
 }  // namespace mx

@@ -82,6 +82,19 @@ TEST(GestorMusica, OneSongTheSourceHoldsLoopsAndAnEmptyListPlaysNothing) {
     EXPECT_EQ(none.g->runningSequences("EligeCancion"), 0) << "nothing left choosing";
 }
 
+TEST(GestorMusica, MusicMadeInactiveByThePauseStartsAgainWhenActive) {
+    Radio r({2, 2, 2});
+    r.w.run(1, 0.25f);
+    r.o->setActive(false);
+    r.w.run(3, 0.25f);
+    EXPECT_EQ(r.plays().size(), 1u) << "no choosing while inactive";
+    r.o->setActive(true);
+    const auto plays = r.plays();
+    ASSERT_EQ(plays.size(), 2u) << "a new song at once";
+    EXPECT_NE(plays[1].second, plays[0].second);
+    EXPECT_EQ(r.g->runningSequences("EligeCancion"), 1);
+}
+
 TEST(ControlMusicaEscena, TwoCallsTwoSecondsApartBringTheMusicBackFiveSecondsAfterTheFirst) {
     test::World w;
     SceneObject& o = w.object("Musica");
