@@ -135,11 +135,15 @@ struct Parser {
                 for (std::size_t i = 0; i < value.size(); ++i)
                     o.children.push_back(
                         object(value[i], o.path, "children[" + std::to_string(i) + "]"));
+            } else if (key == "comment") {
+                // A note for whoever edits the data; the game never reads it.
+                if (!value.is_string())
+                    fail(o.path, "comment", "expected a text, got " + jsonKind(value));
             } else {
                 fail(o.path, key,
                      "unknown key (expected \"name\", \"tag\", \"layer\", \"active\", "
                      "\"transform\", "
-                     "\"components\" and \"children\")");
+                     "\"components\", \"children\" and \"comment\")");
             }
         }
         return o;
@@ -166,10 +170,13 @@ SceneDoc parseScene(const Json& doc, const std::string& file,
     out.file = file;
     out.name = stem(file);
     for (const auto& [key, value] : doc.items())
-        if (key != "name" && key != "objects" && key != "gravity" && key != "playerRecord")
+        if (key != "name" && key != "objects" && key != "gravity" && key != "playerRecord" &&
+            key != "comment")
             p.fail({}, key,
-                   "unknown key (expected \"name\", \"gravity\", \"playerRecord\" and "
-                   "\"objects\")");
+                   "unknown key (expected \"name\", \"gravity\", \"playerRecord\", "
+                   "\"objects\" and \"comment\")");
+    if (doc.contains("comment") && !doc["comment"].is_string())
+        p.fail({}, "comment", "expected a text, got " + jsonKind(doc["comment"]));
     if (doc.contains("name")) {
         if (!doc["name"].is_string() || doc["name"].get<std::string>().empty())
             p.fail({}, "name", "expected a non-empty scene name");
@@ -221,7 +228,8 @@ SceneDoc parseTemplates(const Json& doc, const std::string& file,
     const Parser p{file, layers, registry};
     if (!doc.is_object()) p.fail({}, {}, "expected a JSON object at the top");
     for (const auto& [key, value] : doc.items())
-        if (key != "templates") p.fail({}, key, "unknown key (expected \"templates\")");
+        if (key != "templates" && key != "comment")
+            p.fail({}, key, "unknown key (expected \"templates\" and \"comment\")");
     if (!doc.contains("templates"))
         p.fail({}, "templates", "a template file needs a \"templates\" array");
     SceneDoc out;
