@@ -115,14 +115,16 @@ TEST(OcultarMostrarObjetos, BlinksBothInHalvesOfPointSixFiveSeconds) {
     b.uno = uno.handle();
     b.dos = dos.handle();
     for (SceneObject* x : {&uno, &dos, &o}) w.engine.loadTree(*x);
-    // frames of 0.05 s: the first frame starts the blink at t = 0.05
+    // Frames of 1/64 s: the first frame starts the blink at t0 = 1/64; it hides at
+    // t0 + 0.65, shows at t0 + 1.3, hides at t0 + 1.95 and shows at t0 + 2.6.
+    constexpr double t0 = 1.0 / 64;
     const struct {
         double t;
         bool shown;
-    } checks[] = {{0.65, true}, {0.75, false}, {1.30, false}, {1.40, true},
-                  {1.95, true}, {2.05, false}, {2.60, false}, {2.70, true}};
+    } checks[] = {{0.62, true}, {0.68, false}, {1.27, false}, {1.33, true},
+                  {1.92, true}, {1.98, false}, {2.57, false}, {2.63, true}};
     for (const auto& c : checks) {
-        while (w.engine.clock().time + 1e-9 < c.t) w.engine.frame(0.05f);
+        while (w.engine.clock().time < t0 + c.t) w.engine.frame(1.0f / 64);
         EXPECT_EQ(uno.active(), c.shown) << c.t;
         EXPECT_EQ(dos.active(), c.shown) << c.t;
     }
