@@ -97,6 +97,29 @@ struct Parser {
         return c;
     }
 
+    /// {"layer": ["layer", ...], ...}: the layers each named layer touches, and no others.
+    std::vector<std::pair<int, std::uint32_t>> collisions(const Json& j) const {
+        if (!j.is_object())
+            fail({}, "collisions", "expected an object of layer lists, got " + jsonKind(j));
+        std::vector<std::pair<int, std::uint32_t>> out;
+        for (const auto& [name, list] : j.items()) {
+            const std::string at = "collisions." + name;
+            const int layer = layerFromJson(layers, Json(name));
+            if (layer < 0) fail({}, at, "unknown layer \"" + name + "\"");
+            if (!list.is_array()) fail({}, at, "expected a list of layers, got " + list.dump());
+            std::uint32_t mask = 0;
+            for (const auto& other : list) {
+                const int b = layerFromJson(layers, other);
+                if (b < 0)
+                    fail({}, at,
+                         "unknown layer " + other.dump() + " (a number 0-31 or a layer name)");
+                mask |= 1u << b;
+            }
+            out.emplace_back(layer, mask);
+        }
+        return out;
+    }
+
     ObjectDef object(const Json& j, const std::string& parentPath, const std::string& where) const {
         if (!j.is_object()) fail(parentPath, where, "expected an object, got " + jsonKind(j));
         ObjectDef o;
@@ -160,6 +183,20 @@ struct Parser {
 
 std::string stem(const std::string& file) { return std::filesystem::path(file).stem().string(); }
 
+/// The whole matrix: every pair collides, then each listed layer only with its mask.
+void applyCollisions(Physics& physics,
+                     const std::vector<std::pair<int, std::uint32_t>>& collisions) {
+    for (int a = 0; a < 32; ++a)
+        for (int b = a; b < 32; ++b)
+            if (!physics.layersCollide(a, b)) physics.setLayerCollision(a, b, true);
+    for (const auto& [layer, mask] : collisions)
+        for (int b = 0; b < 32; ++b) {
+            const bool touch = (mask >> b) & 1u;
+            if (physics.layersCollide(layer, b) != touch)
+                physics.setLayerCollision(layer, b, touch);
+        }
+}
+
 }  // namespace
 
 SceneDoc parseScene(const Json& doc, const std::string& file,
@@ -171,10 +208,10 @@ SceneDoc parseScene(const Json& doc, const std::string& file,
     out.name = stem(file);
     for (const auto& [key, value] : doc.items())
         if (key != "name" && key != "objects" && key != "gravity" && key != "playerRecord" &&
-            key != "comment")
+            key != "collisions" && key != "comment")
             p.fail({}, key,
                    "unknown key (expected \"name\", \"gravity\", \"playerRecord\", "
-                   "\"objects\" and \"comment\")");
+                   "\"collisions\", \"objects\" and \"comment\")");
     if (doc.contains("comment") && !doc["comment"].is_string())
         p.fail({}, "comment", "expected a text, got " + jsonKind(doc["comment"]));
     if (doc.contains("name")) {
@@ -209,6 +246,7 @@ SceneDoc parseScene(const Json& doc, const std::string& file,
             out.playerRecord = static_cast<std::int32_t>(value.get<std::int64_t>());
         }
     }
+    if (doc.contains("collisions")) out.collisions = p.collisions(doc["collisions"]);
     if (!doc.contains("objects")) p.fail({}, "objects", "a scene needs an \"objects\" array");
     out.roots = p.objects(doc["objects"], "objects");
     return out;
@@ -216,6 +254,7 @@ SceneDoc parseScene(const Json& doc, const std::string& file,
 
 void applySceneSettings(Engine& engine, const SceneDoc& doc) {
     engine.physics().gravity = doc.gravity;
+    applyCollisions(engine.physics(), doc.collisions);
 }
 
 SceneDoc readSceneFile(const std::string& path, const std::vector<std::string>& layers,

@@ -51,14 +51,19 @@ struct SceneDoc {
     Vec2 gravity = Physics::kDefaultGravity;
     /// The player record's points when a run starts with this scene ("playerRecord").
     std::optional<std::int32_t> playerRecord;
+    /// The scene's collision matrix ("collisions"): each listed layer touches only the layers
+    /// of its mask, every other pair collides.
+    std::vector<std::pair<int, std::uint32_t>> collisions;
 };
 
-/// What a scene's loading sets besides its objects: the world's gravity.
+/// What a scene's loading sets besides its objects: the world's gravity and the whole collision
+/// matrix.
 void applySceneSettings(Engine& engine, const SceneDoc& doc);
 
 /// Parses a scene file: {"name"?: text, "gravity"?: [x, y], "playerRecord"?:
-/// {"puntuacionJugador": int}, "objects": [object...]}. Structural problems throw
-/// LoadError naming the file, object path and field. `layers` gives the layer names.
+/// {"puntuacionJugador": int}, "collisions"?: {layer: [layer...]}, "objects": [object...]}.
+/// Structural problems throw LoadError naming the file, object path and field. `layers` gives
+/// the layer names.
 [[nodiscard]] SceneDoc readSceneFile(
     const std::string& path, const std::vector<std::string>& layers,
     const ComponentRegistry& registry = ComponentRegistry::global());
