@@ -1,6 +1,7 @@
 // Base class of the game's behaviours: lifecycle hooks, timed sequences and named timers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,24 @@ namespace mx {
 
 class Collider;
 class Random;
+
+/// The hooks a behaviour type may override, as bits. The registry records at registration which
+/// ones a type overrides, and the engine calls a behaviour only for those (types it does not
+/// know get every hook).
+enum Hook : std::uint16_t {
+    kHookPhysicsStep = 1 << 0,
+    kHookFrame = 1 << 1,
+    kHookFrameEnd = 1 << 2,
+    kHookAreaEnter = 1 << 3,
+    kHookAreaStay = 1 << 4,
+    kHookAreaLeave = 1 << 5,
+    kHookContactBegin = 1 << 6,
+    kHookContactStay = 1 << 7,
+    kHookContactEnd = 1 << 8,
+    kHooksContact = kHookAreaEnter | kHookAreaStay | kHookAreaLeave | kHookContactBegin |
+                    kHookContactStay | kHookContactEnd,
+    kHooksAll = 0x1ff,
+};
 
 /// A behaviour is a component with game logic. The engine calls its hooks from the one game
 /// thread, in this order within a frame:
@@ -30,6 +49,8 @@ class Random;
 /// A disabled behaviour, or one on an inactive object, gets no step, frame or contact calls.
 class Behaviour : public Component {
 public:
+    Behaviour() : Component(ComponentKind::Behaviour) {}
+
     virtual void onLoad() {}
     virtual void onFirstFrame() {}
     virtual void onPhysicsStep() {}
@@ -75,8 +96,13 @@ public:
         return object().get<T>();
     }
 
+    /// The hooks this behaviour's type overrides (Hook bits).
+    [[nodiscard]] std::uint16_t hooks() const { return hooks_; }
+
 private:
     friend class Engine;
+    friend class SceneObject;
+    std::uint16_t hooks_ = kHooksAll;
     bool loaded_ = false;
     bool started_ = false;
 };

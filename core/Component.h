@@ -1,6 +1,7 @@
 // Base of everything attached to a scene object: engine components and game behaviours.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,12 +14,17 @@ class SceneObject;
 class Transform;
 struct ComponentInfo;
 
+/// What a component is, carried by the component itself so that the engine's passes need no
+/// dynamic_cast: the transform, a behaviour, a body, a collider, or anything else.
+enum class ComponentKind : std::uint8_t { Other, Transform, Behaviour, Body, Collider };
+
 /// Something attached to one SceneObject and owned by it. Engine components (bodies, colliders,
 /// audio sources, UI elements) and behaviours share this base; each type is described once in
 /// the component registry, which drives loading, copying and dumping.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
+    explicit Component(ComponentKind kind) : kind_(kind) {}
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
@@ -37,6 +43,8 @@ public:
     /// The registry entry of this component's type (null only for unregistered types).
     [[nodiscard]] const ComponentInfo* info() const { return info_; }
     [[nodiscard]] std::string typeName() const;
+
+    [[nodiscard]] ComponentKind kind() const { return kind_; }
 
     /// Unique id within the run; copies get new ids.
     [[nodiscard]] std::uint64_t id() const { return id_; }
@@ -66,6 +74,7 @@ private:
     SceneObject* owner_ = nullptr;  // non-owning: the object owns its components
     const ComponentInfo* info_ = nullptr;
     std::uint64_t id_ = 0;
+    ComponentKind kind_ = ComponentKind::Other;
     bool enabled_ = true;
     bool destroyed_ = false;
     bool removing_ = false;    // removal has begun: onRemove is called once, not again

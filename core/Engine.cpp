@@ -51,6 +51,7 @@ Engine::~Engine() {
         compact();
     }
     sequences_->clear();  // any that onRemove started, before their behaviours go
+    for (PassList& l : passes_) l = {};
     objects_.clear();
     templates_.clear();
     released_.clear();
@@ -59,22 +60,52 @@ Engine::~Engine() {
 
 // ---------------------------------------------------------------- frame loop
 
+void Engine::listForPasses(SceneObject& o, std::uint16_t hooks) {
+    if (o.isTemplate_) return;
+    static constexpr std::uint16_t kHookOf[kPassCount] = {kHookPhysicsStep, kHookFrame,
+                                                          kHookFrameEnd};
+    for (int p = 0; p < kPassCount; ++p)
+        if ((hooks & kHookOf[p]) && !(o.passes_ & (1u << p))) {
+            o.passes_ |= static_cast<std::uint8_t>(1u << p);
+            passes_[p].pending.push_back(&o);
+        }
+}
+
 template <class F>
-void Engine::forEachActiveBehaviour(F&& f) {
-    const size_t n = objects_.size();
+void Engine::forEachActiveBehaviour(Pass pass, std::uint16_t hook, F&& f) {
+    PassList& list = passes_[pass];
+    if (!list.pending.empty()) {
+        // Objects listed since the last run join in creation order; those created during this
+        // pass wait for the next, as their behaviours have not started yet.
+        const bool inOrder =
+            list.objects.empty() || list.pending.front()->id_ > list.objects.back()->id_;
+        list.objects.insert(list.objects.end(), list.pending.begin(), list.pending.end());
+        list.pending.clear();
+        if (!inOrder || !std::is_sorted(list.objects.begin(), list.objects.end(),
+                                        [](const SceneObject* a, const SceneObject* b) {
+                                            return a->id_ < b->id_;
+                                        }))
+            std::sort(list.objects.begin(), list.objects.end(),
+                      [](const SceneObject* a, const SceneObject* b) { return a->id_ < b->id_; });
+    }
+    // No copies of shared pointers: what game code removes during the pass is freed only at
+    // the end of the frame (released_), so these pointers stay valid throughout.
+    inPass_ = true;
+    const size_t n = list.objects.size();
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<SceneObject> o = objects_[i];  // keeps it alive through the calls
-        if (!o || o->destroyed_ || !o->built_ || !o->activeInTree_) continue;
+        SceneObject* o = list.objects[i];
+        if (o->destroyed_ || !o->built_ || !o->activeInTree_) continue;
         const size_t m = o->components_.size();
         for (size_t k = 1; k < m; ++k) {
-            std::shared_ptr<Component> c = o->components_[k];
-            if (!c) continue;
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (!b || !b->started_ || !b->isLive()) continue;
+            Component* c = o->components_[k].get();
+            if (!c || c->kind_ != ComponentKind::Behaviour) continue;
+            auto* b = static_cast<Behaviour*>(c);
+            if (!(b->hooks_ & hook) || !b->started_ || !b->isLive()) continue;
             f(*b);
             if (!o->activeInTree_ || o->destroyed_) break;
         }
     }
+    inPass_ = false;
 }
 
 void Engine::frame(float dt) {
@@ -115,7 +146,8 @@ void Engine::frame(float dt) {
         fixedTime_ += step;
         clock_.inFixedStep = true;
         runPendingStarts();
-        forEachActiveBehaviour([](Behaviour& b) { b.onPhysicsStep(); });
+        forEachActiveBehaviour(kPassPhysicsStep, kHookPhysicsStep,
+                               [](Behaviour& b) { b.onPhysicsStep(); });
         physics_->step(clock_.fixedDeltaTime);
         physics_->dispatchContacts();
         clock_.inFixedStep = false;
@@ -123,10 +155,10 @@ void Engine::frame(float dt) {
     if (accumulator_ < 0) accumulator_ = 0;
 
     runPendingStarts();
-    forEachActiveBehaviour([](Behaviour& b) { b.onFrame(); });
+    forEachActiveBehaviour(kPassFrame, kHookFrame, [](Behaviour& b) { b.onFrame(); });
     sequences_->fireTimers();
     sequences_->resumeFrame();
-    forEachActiveBehaviour([](Behaviour& b) { b.onFrameEnd(); });
+    forEachActiveBehaviour(kPassFrameEnd, kHookFrameEnd, [](Behaviour& b) { b.onFrameEnd(); });
     sequences_->resumeEndOfFrame();
     finishFrame();
     released_.clear();  // no game code is on the stack: removed objects may go now
@@ -177,7 +209,7 @@ void Engine::finishFrame() {
 void Engine::notifyComponent(Component& c) {
     SceneObject& o = *c.owner_;
     if (!o.built_ || c.destroyed_ || c.removing_ || o.destroyed_ || o.removing_) return;
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = c.kind_ == ComponentKind::Behaviour ? static_cast<Behaviour*>(&c) : nullptr;
     if (b && o.activeInTree_ && !b->loaded_) {
         b->loaded_ = true;
         KeepAlive keep(c);
@@ -298,7 +330,7 @@ SceneObject& Engine::cloneTree(const SceneObject& root, SceneObject* parent, Clo
         const Transform& s = *src.transform_;
         t.localPosition_ = s.localPosition_;
         t.localRotation_ = s.localRotation_;
-        t.localEuler_ = s.localEuler_;
+        t.localEuler_ = s.localEulerAngles();
         t.localScale_ = s.localScale_;
         map.objects[&src] = &dst;
         map.components[src.transform_] = dst.transform_;
@@ -324,7 +356,7 @@ SceneObject& Engine::copy(const SceneObject& source, std::optional<Vec3> positio
     CloneMap map;
     SceneObject& root = cloneTree(source, parent, map);
     for (const auto& [src, dst] : map.components)
-        if (src != dst && dynamic_cast<const Transform*>(src) == nullptr)
+        if (src != dst && src->kind() != ComponentKind::Transform)
             ComponentRegistry::copyFields(*src, *dst, map);
     if (position) root.transform().setPosition(*position);
     if (rotation) root.transform().setRotation(*rotation);
@@ -343,7 +375,7 @@ void Engine::destroy(SceneObject& object, float delay) {
 }
 
 void Engine::destroy(Component& component, float delay) {
-    if (dynamic_cast<Transform*>(&component)) {
+    if (component.kind_ == ComponentKind::Transform) {
         std::cerr << "destroy: a transform cannot be removed from its object; destroy the object\n";
         return;
     }
@@ -366,7 +398,7 @@ void Engine::destroyAtFrameEnd(Component& component) {
 void Engine::removeNow(SceneObject& object) { removeObject(object); }
 
 void Engine::removeNow(Component& component) {
-    if (dynamic_cast<Transform*>(&component)) {
+    if (component.kind_ == ComponentKind::Transform) {
         std::cerr << "removeNow: a transform cannot be removed from its object\n";
         return;
     }
@@ -403,7 +435,10 @@ void Engine::removeObject(SceneObject& root) {
             const std::shared_ptr<Component> c = o->components_[k];
             if (!c || c->destroyed_ || c->removing_) continue;
             c->removing_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->loaded_) b->onRemove();
+            if (c->kind_ == ComponentKind::Behaviour) {
+                auto* b = static_cast<Behaviour*>(c.get());
+                if (b->loaded_) b->onRemove();
+            }
         }
         if (i + 1 == subtree.size() && !root.destroyed_) Walk::run(root, subtree);
     }
@@ -415,6 +450,8 @@ void Engine::removeObject(SceneObject& root) {
             c->destroyed_ = true;
         }
         o->destroyed_ = true;
+        o->listeners_.clear();
+        o->contactHooks_ = 0;
     }
     for (auto& o : subtree) {
         // The root, and any member that onRemove moved out of the tree, leave their parents.
@@ -431,13 +468,16 @@ void Engine::removeObject(SceneObject& root) {
     // Freed between frames only: raw pointers held by the code that is running stay valid.
     released_.insert(released_.end(), subtree.begin(), subtree.end());
     dirty_ = true;
+    passesDirty_ = true;
 }
 
 void Engine::removeComponent(Component& c) {
     if (c.destroyed_ || c.removing_) return;
     c.removing_ = true;
     KeepAlive keep(c);
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (c.kind_ == ComponentKind::Behaviour) {
+        auto* b = static_cast<Behaviour*>(&c);
+        c.owner_->dropListener(*b);
         sequences_->stop(*b, {}, true);
         sequences_->cancelTimer(*b, {}, true);
         if (b->loaded_) b->onRemove();
@@ -454,6 +494,13 @@ void Engine::removeComponent(Component& c) {
 }
 
 void Engine::compact() {
+    if (passesDirty_ && !inPass_) {
+        passesDirty_ = false;
+        auto gone = [](const SceneObject* o) { return o->destroyed_; };
+        for (PassList& l : passes_)
+            for (auto* v : {&l.objects, &l.pending})
+                v->erase(std::remove_if(v->begin(), v->end(), gone), v->end());
+    }
     if (!dirty_) return;
     dirty_ = false;
     auto isNull = [](const std::shared_ptr<SceneObject>& o) { return !o; };

@@ -213,8 +213,16 @@ private:
     void runPendingStarts();
     void wakePending();
     void switchScene(int index);
+    /// The per-frame passes and the objects each visits: those with a behaviour whose type
+    /// overrides the pass's hook, in creation order (ids grow with creation).
+    enum Pass { kPassPhysicsStep, kPassFrame, kPassFrameEnd, kPassCount };
+    struct PassList {
+        std::vector<SceneObject*> objects;  // non-owning; purged of removed objects by compact()
+        std::vector<SceneObject*> pending;  // listed since the pass last ran
+    };
+    void listForPasses(SceneObject& object, std::uint16_t hooks);
     template <class F>
-    void forEachActiveBehaviour(F&& f);
+    void forEachActiveBehaviour(Pass pass, std::uint16_t hook, F&& f);
     void finishFrame();
     void applyDestroys(bool loadOnly);
     void removeObject(SceneObject& object);
@@ -256,6 +264,9 @@ private:
     bool sceneFirstFrame_ = false;  // the next frame is the first of a freshly loaded scene
     int unbuilt_ = 0;               // objects created since the last wake
     bool dirty_ = false;            // null component slots or removed objects to compact
+    PassList passes_[kPassCount];
+    bool passesDirty_ = false;  // removed objects to purge from passes_
+    bool inPass_ = false;
 };
 
 template <class T>

@@ -110,6 +110,7 @@ public:
 private:
     friend class Body;
     friend class Collider;
+    friend class SceneObject;
     [[nodiscard]] physics::World& world() { return *world_; }
 
     Engine& engine_;

@@ -85,6 +85,8 @@ struct TimerInfo {
 struct ComponentInfo {
     std::string name;
     bool isBehaviour = false;
+    /// Hook bits the type overrides (behaviours; see Hook).
+    std::uint16_t hooks = kHooksAll;
     std::type_index type = typeid(void);
     std::function<std::shared_ptr<Component>()> create;
     std::vector<FieldInfo> fields;  ///< in declaration order
@@ -269,6 +271,30 @@ private:
     ComponentInfo& info_;
 };
 
+/// Whether T leaves Behaviour's own `hook` in place: then `&T::hook` is Behaviour's member.
+/// A hook T declares itself, even where it is not public, counts as overridden.
+using PlainHook = void (Behaviour::*)();
+using ContactHook = void (Behaviour::*)(Collider&);
+#define MX_KEEPS_HOOK(T, hook, Ptr) \
+    (requires { requires std::is_same_v<decltype(&T::hook), Ptr>; })
+
+/// The Hook bits of the hooks T overrides.
+template <class T>
+constexpr std::uint16_t overriddenHooks() {
+    std::uint16_t m = 0;
+    if (!MX_KEEPS_HOOK(T, onPhysicsStep, PlainHook)) m |= kHookPhysicsStep;
+    if (!MX_KEEPS_HOOK(T, onFrame, PlainHook)) m |= kHookFrame;
+    if (!MX_KEEPS_HOOK(T, onFrameEnd, PlainHook)) m |= kHookFrameEnd;
+    if (!MX_KEEPS_HOOK(T, onAreaEnter, ContactHook)) m |= kHookAreaEnter;
+    if (!MX_KEEPS_HOOK(T, onAreaStay, ContactHook)) m |= kHookAreaStay;
+    if (!MX_KEEPS_HOOK(T, onAreaLeave, ContactHook)) m |= kHookAreaLeave;
+    if (!MX_KEEPS_HOOK(T, onContactBegin, ContactHook)) m |= kHookContactBegin;
+    if (!MX_KEEPS_HOOK(T, onContactStay, ContactHook)) m |= kHookContactStay;
+    if (!MX_KEEPS_HOOK(T, onContactEnd, ContactHook)) m |= kHookContactEnd;
+    return m;
+}
+#undef MX_KEEPS_HOOK
+
 template <class T>
 ComponentInfo& ComponentRegistry::add(std::string name) {
     if (const auto* existing = find(std::type_index(typeid(T))))
@@ -276,6 +302,7 @@ ComponentInfo& ComponentRegistry::add(std::string name) {
     auto info = std::make_unique<ComponentInfo>();
     info->name = std::move(name);
     info->isBehaviour = std::is_base_of_v<Behaviour, T>;
+    if constexpr (std::is_base_of_v<Behaviour, T>) info->hooks = overriddenHooks<T>();
     info->type = typeid(T);
     info->create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
     Describe<T> d(*info);

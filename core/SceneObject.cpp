@@ -1,8 +1,13 @@
 // Scene object: components, activation and paths.
 #include "core/SceneObject.h"
 
+#include <algorithm>
+
+#include "core/Behaviour.h"
 #include "core/Engine.h"
+#include "core/Physics.h"
 #include "core/Registry.h"
+#include "core/physics/World.h"
 
 namespace mx {
 
@@ -43,6 +48,14 @@ void SceneObject::refreshActive(bool parentActive) {
     for (SceneObject* o : changed) engine_->activeChanged(*o, o->activeInTree_);
 }
 
+void SceneObject::dropListener(const Behaviour& b) {
+    const auto it = std::find(listeners_.begin(), listeners_.end(), &b);
+    if (it == listeners_.end()) return;
+    listeners_.erase(it);
+    contactHooks_ = 0;
+    for (const Behaviour* l : listeners_) contactHooks_ |= l->hooks_ & kHooksContact;
+}
+
 std::string SceneObject::path() const {
     std::string p = name_;
     for (const Transform* t = transform_->parent(); t; t = t->parent())
@@ -56,6 +69,16 @@ Component& SceneObject::attach(std::shared_ptr<Component> component) {
     if (!c.info_) c.info_ = ComponentRegistry::global().find(std::type_index(typeid(c)));
     c.id_ = engine_->nextId();
     components_.push_back(std::move(component));
+    if (c.kind_ == ComponentKind::Behaviour) {
+        auto& b = static_cast<Behaviour&>(c);
+        b.hooks_ = c.info_ ? c.info_->hooks : std::uint16_t(kHooksAll);
+        engine_->listForPasses(*this, b.hooks_);
+        if (b.hooks_ & kHooksContact) {
+            listeners_.push_back(&b);
+            contactHooks_ |= b.hooks_ & kHooksContact;
+            engine_->physics().world().listenersChanged(*this);
+        }
+    }
     if (built_) engine_->notifyComponent(c);
     return c;
 }

@@ -12,6 +12,7 @@
 namespace mx {
 
 class Engine;
+class Behaviour;
 
 /// Scene objects are owned by the engine (scene objects) or by its template store (templates)
 /// and reached by Handle<SceneObject>. Create them through Engine::createObject or
@@ -92,11 +93,17 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<Component>>& components() const {
         return components_;
     }
+    /// Its behaviours that listen to contacts (their types override an onArea* or onContact*
+    /// hook), in component order, and the Hook bits of those hooks: contacts of objects with
+    /// none cost no calls.
+    [[nodiscard]] const std::vector<Behaviour*>& contactListeners() const { return listeners_; }
+    [[nodiscard]] std::uint16_t contactHooks() const { return contactHooks_; }
 
 private:
     friend class Engine;
     friend class Transform;
     void refreshActive(bool parentActive);
+    void dropListener(const Behaviour& b);
 
     Engine* engine_;  // non-owning: the engine outlives every object
     std::string name_;
@@ -109,9 +116,12 @@ private:
     bool destroyed_ = false;
     bool removing_ = false;  // removal has begun: no more waking, no second removal
     bool built_ = false;     // passed its first wake; onLoad() may run from now on
+    std::uint16_t contactHooks_ = 0;
+    std::uint8_t passes_ = 0;  // bits of the engine's pass lists that hold it
     std::uint64_t id_ = 0;
     Transform* transform_ = nullptr;  // non-owning view of components_[0]
     std::vector<std::shared_ptr<Component>> components_;
+    std::vector<Behaviour*> listeners_;  // non-owning views into components_
 };
 
 }  // namespace mx

@@ -53,14 +53,21 @@ void Transform::setLocalPosition(const Vec3& p) {
 
 void Transform::setLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
-    localEuler_ = eulerFromQuat(localRotation_);
+    eulerStale_ = true;
     changed();
 }
 
-Vec3 Transform::localEulerAngles() const { return localEuler_; }
+Vec3 Transform::localEulerAngles() const {
+    if (eulerStale_) {
+        localEuler_ = eulerFromQuat(localRotation_);
+        eulerStale_ = false;
+    }
+    return localEuler_;
+}
 
 void Transform::setLocalEulerAngles(const Vec3& degrees) {
     localEuler_ = normalizeEuler(degrees);
+    eulerStale_ = false;
     localRotation_ = quatFromEuler(localEuler_);
     changed();
 }

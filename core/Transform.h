@@ -17,6 +17,8 @@ enum class Space { Self, World };
 /// world angles are recomputed from the rotation (the same rotation, possibly other angles).
 class Transform final : public Component {
 public:
+    Transform() : Component(ComponentKind::Transform) {}
+
     // World space.
     [[nodiscard]] Vec3 position() const;
     void setPosition(const Vec3& p);
@@ -73,7 +75,10 @@ private:
 
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
-    Vec3 localEuler_{0, 0, 0};  // as last set, so Euler angles read back exactly
+    // As last set, so Euler angles read back exactly; after a rotation is set, worked out from it
+    // when first read (physics turns bodies every step, and few read the angles back).
+    mutable Vec3 localEuler_{0, 0, 0};
+    mutable bool eulerStale_ = false;
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;       // non-owning; maintained by the engine
     std::vector<Transform*> children_;  // non-owning, in sibling order

@@ -40,6 +40,8 @@ enum class ForceMode2D { Force, Impulse };
 /// destroyed with the component.
 class Body final : public Component {
 public:
+    Body() : Component(ComponentKind::Body) {}
+
     /// Linear velocity, units per second.
     [[nodiscard]] Vec2 velocity() const;
     void setVelocity(Vec2 v);
@@ -113,6 +115,7 @@ private:
     std::uint64_t syncedVersion_ = ~0ull;
     Vec2 bodyPosition_{0, 0};
     float bodyAngle_ = 0;
+    std::uint64_t writeBumps_ = 0;  // transform versions spent writing the pose back
 };
 
 }  // namespace mx

@@ -70,7 +70,9 @@ void Collider::rebuild() {
 
 Body* Collider::attachedBody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
-        if (auto* rb = t->object().get<Body>()) return rb;
+        for (const auto& c : t->object().components())
+            if (c && c->kind() == ComponentKind::Body && !c->isDestroyed())
+                return static_cast<Body*>(c.get());
     return nullptr;
 }
 

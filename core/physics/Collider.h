@@ -40,6 +40,8 @@ class World;
 /// removes it at once, and its partners are not told (it can no longer be named).
 class Collider : public Component {
 public:
+    Collider() : Component(ComponentKind::Collider) {}
+
     [[nodiscard]] bool sensor() const { return sensor_; }
     void setSensor(bool on);
     /// Centre of the outline relative to the object's origin, in the object's local units.
@@ -96,17 +98,19 @@ private:
     bool simulated_ = false;   // active and enabled, as last told by the engine
     bool registered_ = false;  // listed in the world
     bool outlineDirty_ = true;
-    std::vector<b2Fixture*> fixtures_;  // non-owning: the carrying Box2D body owns them
-    b2Body* host_ = nullptr;            // non-owning: the body carrying fixtures_
-    b2Body* ownBody_ = nullptr;         // static body made for a collider with no rigid body;
-                                        // owned by the Box2D world, destroyed with fixtures_
-    Handle<Body> carrier_;              // the rigid body found when the fixtures were made
+    std::vector<b2Fixture*> fixtures_;      // non-owning: the carrying Box2D body owns them
+    b2Body* host_ = nullptr;                // non-owning: the body carrying fixtures_
+    b2Body* ownBody_ = nullptr;             // static body made for a collider with no rigid body;
+                                            // owned by the Box2D world, destroyed with fixtures_
+    Handle<Body> carrier_;                  // the rigid body found when the fixtures were made
+    Body* carrierBody_ = nullptr;           // the same, as a view (it tears this down as it goes)
+    std::vector<std::uint32_t> pairSlots_;  // the world's pair slots this collider is in
     std::vector<physics::ShapeDesc> placed_;
     int layer_ = 0;
-    std::uint64_t epoch_ = 0;        // world's rigid-body epoch when the carrier was looked up
-    std::size_t chainKey_ = 0;       // hash of the ancestors then (a re-parent changes it)
-    std::uint64_t version_ = ~0ull;  // transform version when the outline was last placed
-    Vec2 ownPosition_{0, 0};         // pose given to ownBody_
+    std::uint64_t epoch_ = 0;      // world's rigid-body epoch when the carrier was looked up
+    std::size_t chainKey_ = 0;     // hash of the ancestors then (a re-parent changes it)
+    std::uint64_t stamp_ = ~0ull;  // placement stamp when the outline was last placed
+    Vec2 ownPosition_{0, 0};       // pose given to ownBody_
     float ownAngle_ = 0;
 };
 

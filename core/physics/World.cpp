@@ -55,14 +55,6 @@ ShapeFrame frameOf(const Transform& t, const Pose2& host) {
     return f;
 }
 
-/// Identity of the ancestors of `t`: changes when it or an ancestor is re-parented.
-std::size_t chainKeyOf(const Transform& t) {
-    std::size_t h = 0;
-    for (const Transform* p = t.parent(); p; p = p->parent())
-        h = (h * 1000003u) ^ std::hash<const void*>{}(p);
-    return h;
-}
-
 void fillShape(const ShapeDesc& s, b2PolygonShape& box, b2CircleShape& circle) {
     if (s.kind == ShapeDesc::Kind::Box) {
         box.SetAsBox(std::max(s.halfExtents.x, kMinExtent), std::max(s.halfExtents.y, kMinExtent),
@@ -119,8 +111,11 @@ World::~World() {
     for (Collider* c : colliders_) {
         c->fixtures_.clear();
         c->host_ = c->ownBody_ = nullptr;
+        c->carrierBody_ = nullptr;
         c->registered_ = false;
     }
+    for (Pair& p : pairs_)
+        if (p.used) p.low->pairSlots_.clear(), p.high->pairSlots_.clear();
     for (Body* b : bodies_) {
         b->body_ = nullptr;
         b->registered_ = false;
@@ -212,10 +207,12 @@ void World::build(Collider& c) {
     }
     c.host_ = host;
     c.carrier_ = carrier ? carrier->handle<Body>() : Handle<Body>();
+    c.carrierBody_ = carrier;
     c.epoch_ = epoch_;
-    c.chainKey_ = chainKeyOf(t);
+    const Placement placement = placementOf(c);
+    c.chainKey_ = placement.chain;
+    c.stamp_ = placement.stamp;
     c.layer_ = c.object().layer();
-    c.version_ = t.version();
 
     std::vector<ShapeDesc> shapes;
     c.shapes(frameOf(t, hostPose), shapes);
@@ -259,6 +256,7 @@ void World::teardown(Collider& c) {
     c.outlineDirty_ = true;
     if (Body* carrier = c.carrier_.get()) carrier->applyMass();
     c.carrier_.reset();
+    c.carrierBody_ = nullptr;
 }
 
 bool World::placeShapes(Collider& c) {
@@ -377,18 +375,22 @@ void World::syncCollider(Collider& c) {
         return;
     }
     const Transform& t = c.transform();
-    if (c.epoch_ != epoch_ || c.chainKey_ != chainKeyOf(t)) {
+    // Only a move, turn or scale made by code (or a new place in the tree) changes where the
+    // outline lies on its body: the body's own motion carries it along.
+    const Placement placement = placementOf(c);
+    bool moved = placement.stamp != c.stamp_;
+    if (c.epoch_ != epoch_ || c.chainKey_ != placement.chain) {
+        moved = true;
         c.epoch_ = epoch_;
-        c.chainKey_ = chainKeyOf(t);
-        if (c.attachedBody() != c.carrier_.get()) {
+        c.chainKey_ = placement.chain;
+        if (c.attachedBody() != c.carrierBody_) {
             teardown(c);
             build(c);
             return;
         }
     }
-    const bool rootOnOwnBody = c.ownBody_ && !t.parent();
-    const bool unchanged = rootOnOwnBody && t.version() == c.version_ && !c.outlineDirty_;
-    if (!unchanged) {
+    if (moved || c.outlineDirty_) {
+        c.stamp_ = placement.stamp;
         if (c.ownBody_) {
             const Pose2 now = poseOf(t);
             if (now.position != c.ownPosition_ || now.angle != c.ownAngle_) {
@@ -398,7 +400,6 @@ void World::syncCollider(Collider& c) {
                 ++transformMoves;
             }
         }
-        c.version_ = t.version();
         if (!placeShapes(c)) {
             teardown(c);
             build(c);
@@ -425,6 +426,7 @@ void World::writeBack(Body& rb) {
     const float a = b->GetAngle();
     if (p == rb.bodyPosition_ && a == rb.bodyAngle_) return;
     Transform& t = rb.transform();
+    const std::uint64_t before = t.version();
     if (p != rb.bodyPosition_) {
         const float z = t.position().z;
         t.setPosition({p.x, p.y, z});
@@ -432,6 +434,7 @@ void World::writeBack(Body& rb) {
     // Turning about the world's z axis keeps a mirrored object mirrored.
     if (a != rb.bodyAngle_)
         t.setRotation(glm::angleAxis(a - rb.bodyAngle_, Vec3(0, 0, 1)) * t.rotation());
+    rb.writeBumps_ += t.version() - before;
     rb.bodyPosition_ = p;
     rb.bodyAngle_ = a;
     const Pose2 now = poseOf(t);
@@ -500,76 +503,220 @@ World::PairKey World::keyOf(const Collider& a, const Collider& b) {
     return a.id() < b.id() ? PairKey{a.id(), b.id()} : PairKey{b.id(), a.id()};
 }
 
+World::Placement World::placementOf(const Collider& c) {
+    Placement out;
+    const Transform& t = c.transform();
+    out.stamp = t.version();
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+        out.chain = (out.chain * 1000003u) ^ std::hash<const void*>{}(p);
+        out.stamp += p->version();
+    }
+    if (c.carrierBody_) out.stamp -= c.carrierBody_->writeBumps_;
+    return out;
+}
+
+std::uint32_t World::findPair(const Collider& a, const Collider& b) const {
+    const bool aShorter = a.pairSlots_.size() <= b.pairSlots_.size();
+    const Collider& from = aShorter ? a : b;
+    const Collider* to = aShorter ? &b : &a;
+    for (std::uint32_t s : from.pairSlots_) {
+        const Pair& p = pairs_[s];
+        if (p.low == to || p.high == to) return s;
+    }
+    return kNoPair;
+}
+
+void World::markChanged(std::uint32_t slot) {
+    Pair& p = pairs_[slot];
+    if (p.changed) return;
+    p.changed = true;
+    changed_.push_back(slot);
+}
+
 void World::began(Collider& a, Collider& b) {
-    Pair& p = pairs_[keyOf(a, b)];
+    std::uint32_t s = findPair(a, b);
+    if (s == kNoPair) {
+        if (freeSlots_.empty()) {
+            s = static_cast<std::uint32_t>(pairs_.size());
+            pairs_.emplace_back();
+        } else {
+            s = freeSlots_.back();
+            freeSlots_.pop_back();
+        }
+        Pair& p = pairs_[s];
+        const bool aFirst = a.id() < b.id();
+        p.low = aFirst ? &a : &b;
+        p.high = aFirst ? &b : &a;
+        p.key = keyOf(a, b);
+        p.used = true;
+        a.pairSlots_.push_back(s);
+        b.pairSlots_.push_back(s);
+    }
+    Pair& p = pairs_[s];
     if (p.touching++ > 0) return;
-    const bool aFirst = a.id() < b.id();
     auto hold = [](Collider& c) {
         return Pair::Held{std::static_pointer_cast<Collider>(c.shared_from_this()),
                           c.object().shared_from_this()};
     };
-    p.first = hold(aFirst ? a : b);
-    p.second = hold(aFirst ? b : a);
+    p.first = hold(*p.low);
+    p.second = hold(*p.high);
     p.entered = true;
     p.sensor = a.sensor() || b.sensor();
+    markChanged(s);
 }
 
 void World::ended(Collider& a, Collider& b) {
-    auto it = pairs_.find(keyOf(a, b));
-    if (it == pairs_.end() || it->second.touching == 0) return;
-    if (--it->second.touching == 0) it->second.left = true;
+    const std::uint32_t s = findPair(a, b);
+    if (s == kNoPair || pairs_[s].touching == 0) return;
+    if (--pairs_[s].touching == 0) {
+        pairs_[s].left = true;
+        markChanged(s);
+    }
 }
 
 bool World::touching(const Collider& a, const Collider& b) const {
-    auto it = pairs_.find(keyOf(a, b));
-    return it != pairs_.end() && it->second.touching > 0;
+    const std::uint32_t s = findPair(a, b);
+    return s != kNoPair && pairs_[s].touching > 0;
+}
+
+void World::freePair(std::uint32_t slot) {
+    Pair& p = pairs_[slot];
+    for (Collider* c : {p.low, p.high}) {
+        auto& v = c->pairSlots_;
+        const auto it = std::find(v.begin(), v.end(), slot);
+        if (it != v.end()) {
+            *it = v.back();
+            v.pop_back();
+        }
+    }
+    // Releasing the holds may free a removed collider and its object: nothing refers to them
+    // any more.
+    Pair gone = std::move(p);
+    p = Pair{};
+    freeSlots_.push_back(slot);
+}
+
+bool World::wantsStay(const Pair& p) const {
+    const std::uint16_t hook = p.sensor ? kHookAreaStay : kHookContactStay;
+    return ((p.low->object().contactHooks() | p.high->object().contactHooks()) & hook) != 0;
+}
+
+void World::listenersChanged(const SceneObject& object) {
+    if (rescan_) return;
+    for (const auto& c : object.components())
+        if (c && c->kind() == ComponentKind::Collider &&
+            !static_cast<const Collider&>(*c).pairSlots_.empty())
+            rescan_ = true;
+}
+
+void World::rescanListeners() {
+    rescan_ = false;
+    for (std::uint32_t s = 0; s < pairs_.size(); ++s) {
+        Pair& p = pairs_[s];
+        if (p.used && p.first.collider && !p.listened && wantsStay(p)) {
+            p.listened = true;
+            listened_.push_back(s);
+        }
+    }
 }
 
 void World::dispatch() {
     if (dispatching_) return;
     dispatching_ = true;
+    if (rescan_) rescanListeners();
+    touched_.clear();
     for (int round = 0; round < kDispatchRounds; ++round) {
-        // What happened since the last look, then the calls; handlers may end more pairs,
-        // which the next round reports.
-        std::vector<std::pair<PairKey, Phase>> events;
-        for (auto& [key, p] : pairs_) {
-            if (p.was && p.left) events.emplace_back(key, Phase::Leave);
+        // What happened since the last look, in the order of the colliders' creation, then the
+        // calls; handlers may end more pairs, which the next round reports.
+        ++round_;
+        look_.clear();
+        auto list = [this](std::uint32_t s) {
+            Pair& p = pairs_[s];
+            if (p.seen == round_) return;
+            p.seen = round_;
+            look_.push_back(s);
+        };
+        for (std::uint32_t s : changed_) {
+            pairs_[s].changed = false;
+            list(s);
+        }
+        changed_.clear();
+        if (round == 0)
+            for (std::uint32_t s : listened_)
+                if (pairs_[s].listened) list(s);
+        if (look_.empty()) break;
+        std::sort(look_.begin(), look_.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return pairs_[a].key < pairs_[b].key;
+        });
+        events_.clear();
+        for (std::uint32_t s : look_) {
+            Pair& p = pairs_[s];
+            if (p.was && p.left) events_.emplace_back(s, Phase::Leave);
             if (p.entered) {
-                events.emplace_back(key, Phase::Begin);
-                if (p.touching == 0) events.emplace_back(key, Phase::Leave);  // began and ended
+                events_.emplace_back(s, Phase::Begin);
+                if (p.touching == 0) events_.emplace_back(s, Phase::Leave);  // began and ended
+                if (!p.listened && p.touching > 0 && wantsStay(p)) {
+                    p.listened = true;
+                    listened_.push_back(s);
+                }
             } else if (round == 0 && p.was && !p.left && p.touching > 0) {
-                events.emplace_back(key, Phase::Stay);
+                events_.emplace_back(s, Phase::Stay);
             }
             p.was = p.touching > 0;
             p.entered = p.left = false;
+            touched_.push_back(s);
         }
-        if (events.empty()) break;
-        for (const auto& [key, phase] : events) deliver(key, phase);
+        if (events_.empty()) break;
+        // Handlers cannot begin pairs (only a step does), so the table does not grow here.
+        for (const auto& [s, phase] : events_) deliver(s, phase);
     }
-    for (auto it = pairs_.begin(); it != pairs_.end();)
-        it = it->second.touching == 0 && !it->second.entered ? pairs_.erase(it) : std::next(it);
+    for (std::uint32_t s : touched_) {
+        const Pair& p = pairs_[s];
+        if (p.used && p.touching == 0 && !p.entered && !p.changed) freePair(s);
+    }
+    listened_.erase(std::remove_if(listened_.begin(), listened_.end(),
+                                   [this](std::uint32_t s) {
+                                       Pair& p = pairs_[s];
+                                       if (p.used && p.touching > 0) return false;
+                                       p.listened = false;
+                                       return true;
+                                   }),
+                    listened_.end());
     dispatching_ = false;
 }
 
-void World::deliver(const PairKey& key, Phase phase) {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) return;
-    Pair& p = it->second;
+void World::deliver(std::uint32_t slot, Phase phase) {
+    Pair& p = pairs_[slot];
+    if (!p.first.collider || !p.second.collider) return;
+    Collider* a = p.first.collider.get();
+    Collider* b = p.second.collider.get();
+    const bool sensor = p.sensor;
+    const std::uint16_t hooks = a->object().contactHooks() | b->object().contactHooks();
+    const std::uint16_t hook = phase == Phase::Begin ? (sensor ? kHookAreaEnter : kHookContactBegin)
+                               : phase == Phase::Stay ? (sensor ? kHookAreaStay : kHookContactStay)
+                                                      : (sensor ? kHookAreaLeave : kHookContactEnd);
+    if (!(hooks & hook)) {
+        // Nobody listens: only the record of who was told, as the calls would have left it.
+        if (phase == Phase::Begin)
+            p.toldFirst = p.toldSecond = live(*a) && live(*b);
+        else if (phase == Phase::Leave)
+            p.toldFirst = p.toldSecond = false;
+        return;
+    }
     // Copies held for the calls: a handler may destroy either collider or its object at once,
     // and may even end this pair.
     const Pair::Held held[2] = {p.first, p.second};
-    if (!held[0].collider || !held[1].collider) return;
-    Collider* a = held[0].collider.get();
-    Collider* b = held[1].collider.get();
-    const bool sensor = p.sensor;
     switch (phase) {
-        case Phase::Begin:
-            p.toldFirst = tell(*a, *b, phase, sensor);
-            p.toldSecond = tell(*b, *a, phase, sensor);
+        case Phase::Begin: {
+            const bool first = tell(*a, *b, phase, sensor);
+            pairs_[slot].toldFirst = first;
+            const bool second = tell(*b, *a, phase, sensor);
+            pairs_[slot].toldSecond = second;
             break;
+        }
         case Phase::Stay:
             if (p.toldFirst) tell(*a, *b, phase, sensor);
-            if (p.toldSecond) tell(*b, *a, phase, sensor);
+            if (pairs_[slot].toldSecond) tell(*b, *a, phase, sensor);
             break;
         case Phase::Leave: {
             // Only a side that was told Begin hears Leave.
@@ -586,12 +733,18 @@ bool World::tell(Collider& self, Collider& other, Phase phase, bool sensor) {
     // A collider that is no longer live gets no further calls; its partners hear it leave.
     auto allowed = [&] { return live(self) && (phase == Phase::Leave || live(other)); };
     if (!allowed()) return false;
-    std::vector<std::shared_ptr<Component>> list = self.object().components();
-    for (const auto& c : list) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b) continue;
+    const SceneObject& o = self.object();
+    const std::uint16_t hook = phase == Phase::Begin ? (sensor ? kHookAreaEnter : kHookContactBegin)
+                               : phase == Phase::Stay ? (sensor ? kHookAreaStay : kHookContactStay)
+                                                      : (sensor ? kHookAreaLeave : kHookContactEnd);
+    if (!(o.contactHooks() & hook)) return true;
+    // A copy: handlers may add or remove behaviours. Removed ones stay in memory until the end
+    // of the frame. Calls never nest (dispatch does not), so one scratch list serves.
+    callees_.assign(o.contactListeners().begin(), o.contactListeners().end());
+    for (size_t i = 0; i < callees_.size(); ++i) {
+        Behaviour* b = callees_[i];
         if (!allowed()) break;
-        if (b->isDestroyed() || !b->isLive()) continue;
+        if (!(b->hooks() & hook) || b->isDestroyed() || !b->isLive()) continue;
         const KeepAlive keep(*b);
         switch (phase) {
             case Phase::Begin:
@@ -623,7 +776,13 @@ void World::clear() {
         rb->body_ = nullptr;
         rb->moveTarget_.reset();
     }
+    for (Pair& p : pairs_)
+        if (p.used) p.low->pairSlots_.clear(), p.high->pairSlots_.clear();
     pairs_.clear();
+    freeSlots_.clear();
+    changed_.clear();
+    listened_.clear();
+    rescan_ = false;
     kinematic_.clear();
     world_.reset();  // frees every body and fixture without calling the listener
     makeWorld();

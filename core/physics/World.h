@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -21,6 +20,7 @@ namespace mx {
 class Physics;
 class Collider;
 class Body;
+class Behaviour;
 class Transform;
 class SceneObject;
 struct RayHit;
@@ -78,6 +78,9 @@ public:
     void began(Collider& a, Collider& b);
     void ended(Collider& a, Collider& b);
     [[nodiscard]] bool touching(const Collider& a, const Collider& b) const;
+    /// A behaviour that listens to contacts joined `object`: pairs its colliders are in
+    /// already are looked at again for Stay calls.
+    void listenersChanged(const SceneObject& object);
 
     // ---- Queries
     [[nodiscard]] RayHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
@@ -94,6 +97,7 @@ public:
 private:
     struct Callbacks;
     enum class Phase { Begin, Stay, Leave };
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     /// Contact state of two colliders, however many of their fixtures touch.
     struct Pair {
         // Lower component id first. Held, with their objects, until the pair has reported its
@@ -103,7 +107,14 @@ private:
             std::shared_ptr<SceneObject> object;
         };
         Held first, second;
+        Collider* low = nullptr;  // first's and second's colliders, for lookups
+        Collider* high = nullptr;
+        PairKey key{0, 0};
+        std::uint64_t seen = 0;  // dispatch round that last listed it
         int touching = 0;        // fixture pairs touching now
+        bool used = false;       // the slot holds a pair (else it is free)
+        bool changed = false;    // listed in changed_
+        bool listened = false;   // listed in listened_
         bool was = false;        // touching when the last dispatch looked
         bool entered = false;    // began since then
         bool left = false;       // ended since then
@@ -111,7 +122,6 @@ private:
         bool toldSecond = false;
         bool sensor = false;  // either side was a sensor when it began
     };
-    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     using FixturePair = std::pair<b2Fixture*, b2Fixture*>;
 
     void makeWorld();
@@ -123,7 +133,23 @@ private:
     void lookForNewPairs(b2Body& body);
     void kinematicOverlaps();
     void endKinematic(const FixturePair& pair);
-    void deliver(const PairKey& key, Phase phase);
+    static constexpr std::uint32_t kNoPair = ~0u;
+    /// The slot of the pair of a and b, found through the shorter of their slot lists.
+    [[nodiscard]] std::uint32_t findPair(const Collider& a, const Collider& b) const;
+    void markChanged(std::uint32_t slot);
+    void freePair(std::uint32_t slot);
+    /// Whether a behaviour of either side overrides the pair's Stay hook.
+    [[nodiscard]] bool wantsStay(const Pair& p) const;
+    void rescanListeners();
+    /// Ancestry hash and placement stamp of a collider: the sum of the versions of its
+    /// transform and its ancestors' less the carrier's own moves by physics, so it changes
+    /// only when code moved, turned or scaled something that places the outline on its body.
+    struct Placement {
+        std::size_t chain = 0;
+        std::uint64_t stamp = 0;
+    };
+    [[nodiscard]] static Placement placementOf(const Collider& c);
+    void deliver(std::uint32_t slot, Phase phase);
     /// Calls the behaviours of `self`'s object; false when the call was not allowed at all.
     bool tell(Collider& self, Collider& other, Phase phase, bool sensor);
     [[nodiscard]] static PairKey keyOf(const Collider& a, const Collider& b);
@@ -134,7 +160,18 @@ private:
     std::unique_ptr<b2World> world_;
     std::vector<Body*> bodies_;         // non-owning; each removes itself in onDetach
     std::vector<Collider*> colliders_;  // non-owning; each removes itself in onDetach
-    std::map<PairKey, Pair> pairs_;
+    // The flat pair table: slots reused through freeSlots_; each collider lists its slots.
+    // A dispatch looks only at pairs that began or ended (changed_) and at those whose
+    // behaviours want Stay calls (listened_), never at the whole table.
+    std::vector<Pair> pairs_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::uint32_t> changed_;
+    std::vector<std::uint32_t> listened_;
+    std::vector<std::uint32_t> look_, touched_;            // scratch of dispatch
+    std::vector<std::pair<std::uint32_t, Phase>> events_;  // scratch of dispatch
+    std::vector<Behaviour*> callees_;                      // scratch of tell
+    std::uint64_t round_ = 0;
+    bool rescan_ = false;
     std::set<FixturePair> kinematic_;  // fixture pairs touching through the overlap pass
     std::uint32_t matrix_[32];
     std::uint64_t epoch_ = 1;
