@@ -193,4 +193,45 @@ TEST_F(Lifecycle, DestroysAskedForWhileASceneLoadsTakeEffectBeforeItsFirstFrame)
         EXPECT_EQ(v.lines(), c.expected);
         EXPECT_EQ(v.engine.find("x"), nullptr);
     }
+
+    struct Quiet : Behaviour {};
+    struct FrameOnly : Behaviour {
+        void onFrame() override {}
+    };
+    struct HiddenStep : Behaviour {
+    private:
+        void onPhysicsStep() override {}
+    };
+    struct FrameAndArea : FrameOnly {
+        void onAreaEnter(Collider&) override {}
+    };
+}  // namespace
+
+TEST(HookMask, TheRegistryRecordsTheHooksATypeOverrides) {
+    registerProbes();
+    EXPECT_EQ(overriddenHooks<Quiet>(), 0);
+    EXPECT_EQ(overriddenHooks<FrameOnly>(), kHookFrame);
+    EXPECT_EQ(overriddenHooks<HiddenStep>(), kHookPhysicsStep);
+    EXPECT_EQ(overriddenHooks<FrameAndArea>(), kHookFrame | kHookAreaEnter);
+    EXPECT_EQ(overriddenHooks<Probe>(), kHookPhysicsStep | kHookFrame | kHookFrameEnd);
+    // Types the registry does not know get every hook.
+    World w;
+    EXPECT_EQ(w.object("q").add<Quiet>().hooks(), kHooksAll);
+    EXPECT_EQ(w.object("p").add<Probe>().hooks(), overriddenHooks<Probe>());
+}
+
+TEST_F(Lifecycle, PassesKeepCreationOrderWhenAnOlderObjectGainsABehaviour) {
+    auto& first = w.object("first");
+    probe("second").logFrames = true;
+    w.frames(1, 0.01f);
+    auto& late = first.add<Probe>();
+    late.label = "first";
+    late.logFrames = true;
+    probe("third").logFrames = true;
+    w.engine.trace().clear();
+    w.frames(1, 0.02f);
+    EXPECT_EQ(w.lines(),
+              (Lines{"third:onLoad", "first:onFirstFrame", "third:onFirstFrame", "first:fixed",
+                     "second:fixed", "third:fixed", "first:onFrame", "second:onFrame",
+                     "third:onFrame", "first:late", "second:late", "third:late"}));
 }

@@ -262,3 +262,52 @@ TEST_F(ContactTest, RigidBodyAddedLaterTakesOverItsObjectsColliders) {
     EXPECT_LT(crate.transform().position().y, 5);
     EXPECT_NEAR(rb.mass(), 1, 1e-4f);
 }
+
+TEST_F(ContactTest, PairsNobodyListensToAreKeptAndABehaviourJoiningLaterHearsThem) {
+    // A quiet pair: no behaviour on either side listens, yet the pair is tracked.
+    SceneObject& pad = at("pad", {0, 30});
+    auto& padCollider = box(pad, {2, 2}, true);
+    SceneObject& stone = at("stone", {0, 30});
+    body(stone);
+    auto& stoneCollider = circle(stone, 0.5f);
+    steps(2);
+    EXPECT_TRUE(padCollider.isTouching(stoneCollider));
+    EXPECT_TRUE(stoneCollider.isTouching(padCollider));
+    forget();
+    probe(stone);  // joins a pair in progress: it hears it go on and end
+    steps(1);
+    EXPECT_EQ(since(), Lines{"stone:stay:pad"});
+    moveTo(stone, {0, 60});
+    steps(1);
+    EXPECT_EQ(since(), Lines{"stone:exit:pad"});
+    EXPECT_FALSE(padCollider.isTouching(stoneCollider));
+    moveTo(stone, {0, 30});
+    steps(2);
+    EXPECT_EQ(since(), (Lines{"stone:enter:pad", "stone:stay:pad"}));
+}
+
+TEST_F(ContactTest, OutlinesFollowCodeThatMovesOrScalesThemOnAMovingBody) {
+    moveTo(zone, {0, 80});
+    SceneObject& virus = at("virus", {0, 0});
+    auto& virusBody = body(virus);
+    circle(virus, 0.5f);
+    SceneObject& area = at("area", {2, 0}, &virus);
+    auto& areaCollider = circle(area, 0.25f, true);
+    virusBody.setVelocity({10, 0});
+    steps(3);
+    auto found = [&](Vec2 offset) {
+        const Vec3 p = virus.transform().position();
+        const auto all = physics.overlapCircleAll({p.x + offset.x, p.y + offset.y}, 0.05f);
+        return std::find(all.begin(), all.end(), &areaCollider) != all.end();
+    };
+    EXPECT_TRUE(found({2, 0}));
+    area.transform().setLocalPosition({0, 3, 0});
+    steps(2);
+    EXPECT_TRUE(found({0, 3}));
+    EXPECT_FALSE(found({2, 0}));
+    virus.transform().setLocalScale({2, 2, 1});
+    steps(2);
+    EXPECT_TRUE(found({0, 6}));
+    EXPECT_TRUE(found({0.4f, 6}));  // the radius doubled too
+    EXPECT_FALSE(found({0, 3}));
+}

@@ -4,6 +4,7 @@
 
 #include "SceneTestSupport.h"
 #include "core/Engine.h"
+#include "core/Physics.h"
 #include "core/scene/DataError.h"
 #include "core/scene/GameData.h"
 #include "core/scene/StateDump.h"
@@ -182,6 +183,12 @@ const BadScene kBadScenes[] = {
     {"unknown layer",
      R"({"objects": [{"name": "A", "layer": "Agua"}]})",
      {"field \"layer\"", "unknown layer \"Agua\""}},
+    {"unknown layer in the collision matrix",
+     R"({"collisions": {"Default": ["Water", "Agua"]}, "objects": []})",
+     {"field \"collisions.Default\"", "unknown layer \"Agua\""}},
+    {"collision matrix entry that is no list",
+     R"({"collisions": {"Water": "Default"}, "objects": []})",
+     {"field \"collisions.Water\"", "expected a list of layers"}},
     {"missing object",
      R"({"objects": [{"name": "A", "components": [{"type": "pruebaCampos", "fields": {"objetivo": "No/Esta"}}]}]})",
      {"pruebaCampos.objetivo", "no object at path \"No/Esta\""}},
@@ -254,6 +261,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadSceneData, ::testing::ValuesIn(kBadScenes),
                                  n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return n;
                          });
+
+TEST_F(SceneLoading, TheScenesCollisionMatrixReplacesThePreviousOne) {
+    TempFolder tmp;
+    Physics& physics = engine_.physics();
+    physics.setLayerCollision(1, 2, false);  // left over from an earlier scene
+    applySceneSettings(engine_,
+                       readSceneFile(tmp.write("m.json", R"({"collisions": {"Water": ["UI", 4]},
+                                                              "objects": []})"),
+                                     engine_.layerNames));
+    EXPECT_TRUE(physics.layersCollide(4, 5));
+    EXPECT_TRUE(physics.layersCollide(4, 4));
+    EXPECT_FALSE(physics.layersCollide(4, 0));
+    EXPECT_FALSE(physics.layersCollide(31, 4));
+    EXPECT_TRUE(physics.layersCollide(1, 2));
+    EXPECT_TRUE(physics.layersCollide(0, 31));
+    applySceneSettings(
+        engine_, readSceneFile(tmp.write("n.json", R"({"objects": []})"), engine_.layerNames));
+    EXPECT_TRUE(physics.layersCollide(4, 0));
+}
 
 TEST_F(SceneLoading, ABadSceneAtASwitchLeavesNoObjectBehind) {
     // A scene that was not checked up front (installed by hand) fails whole at the switch.
