@@ -11,6 +11,7 @@
 namespace mx {
 
 void SequenceRunner::trace(const Running& r, const char* kind) {
+    if (!engine_.trace().wanted()) return;
     const SceneObject* o = r.owner ? &r.owner->object() : nullptr;
     engine_.trace().emit(kind, {{"object", o ? o->path() : std::string()},
                                 {"id", r.objectId},
@@ -19,15 +20,15 @@ void SequenceRunner::trace(const Running& r, const char* kind) {
 }
 
 void SequenceRunner::step(Running& r) {
-    std::optional<KeepAlive> keep;
-    if (Behaviour* b = r.owner.get()) keep.emplace(*b);
+    // No keep-alive copies: a routine that removes its own object or behaviour leaves them in
+    // the engine's released list until the frame ends, and its frame stays while it executes.
     ++depth_;
     ++r.executing;
     r.routine.resume();
     --r.executing;
     --depth_;
     if (r.routine.done()) {
-        r.stopped = true;
+        stopped(r);
         return;
     }
     r.wait = r.routine.wait();
@@ -42,8 +43,14 @@ void SequenceRunner::start(Behaviour& owner, Sequence routine, std::string name)
                   << "' is inactive\n";
         return;
     }
-    auto r = std::make_unique<Running>();
-    r->owner = owner.handle<Behaviour>();
+    std::unique_ptr<Running> r;
+    if (spare_.empty()) {
+        r = std::make_unique<Running>();
+    } else {
+        r = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    r->owner = std::static_pointer_cast<Behaviour>(owner.shared_from_this());
     r->ownerKey = &owner;
     r->objectId = owner.object().id();
     r->name = std::move(name);
@@ -58,7 +65,7 @@ void SequenceRunner::start(Behaviour& owner, Sequence routine, std::string name)
 void SequenceRunner::stop(const Behaviour& owner, std::string_view name, bool all) {
     for (auto& r : running_)
         if (!r->stopped && r->ownerKey == &owner && (all || r->name == name)) {
-            r->stopped = true;
+            stopped(*r);
             trace(*r, "sequenceStopped");
         }
     sweep();
@@ -67,7 +74,7 @@ void SequenceRunner::stop(const Behaviour& owner, std::string_view name, bool al
 void SequenceRunner::stopObject(const SceneObject& object) {
     for (auto& r : running_)
         if (!r->stopped && r->objectId == object.id()) {
-            r->stopped = true;
+            stopped(*r);
             trace(*r, "sequenceStopped");
         }
     sweep();
@@ -81,8 +88,8 @@ int SequenceRunner::count(const Behaviour& owner, std::string_view name, bool al
 }
 
 void SequenceRunner::addTimer(Behaviour& owner, std::string name, float delay, float repeat) {
-    timers_.push_back({owner.handle<Behaviour>(), &owner, std::move(name),
-                       engine_.now() + std::max(0.0f, delay), repeat, false});
+    timers_.push_back({std::static_pointer_cast<Behaviour>(owner.shared_from_this()), &owner,
+                       std::move(name), engine_.now() + std::max(0.0f, delay), repeat, false});
 }
 
 void SequenceRunner::cancelTimer(const Behaviour& owner, std::string_view name, bool all) {
@@ -113,10 +120,11 @@ void SequenceRunner::fireTimers() {
         else
             timers_[i].cancelled = true;
         const TimerInfo* info = b->info() ? b->info()->timer(name) : nullptr;
-        engine_.trace().emit("timer", {{"object", b->object().path()},
-                                       {"id", b->object().id()},
-                                       {"behaviour", b->typeName()},
-                                       {"name", name}});
+        if (engine_.trace().wanted())
+            engine_.trace().emit("timer", {{"object", b->object().path()},
+                                           {"id", b->object().id()},
+                                           {"behaviour", b->typeName()},
+                                           {"name", name}});
         if (!info) {
             std::cerr << "named timer '" << name << "' is not registered on " << b->typeName()
                       << "\n";
@@ -142,7 +150,7 @@ void SequenceRunner::resumeFrame() {
                          r.wait.kind == SequenceWait::Kind::None;
         if (!due) continue;
         if (!r.owner) {
-            r.stopped = true;
+            stopped(r);
             continue;
         }
         step(r);
@@ -156,7 +164,7 @@ void SequenceRunner::resumeEndOfFrame() {
         Running& r = *running_[i];
         if (r.stopped || r.executing || r.wait.kind != SequenceWait::Kind::EndOfFrame) continue;
         if (!r.owner) {
-            r.stopped = true;
+            stopped(r);
             continue;
         }
         step(r);
@@ -167,7 +175,7 @@ void SequenceRunner::resumeEndOfFrame() {
 
 void SequenceRunner::prune() {
     for (auto& r : running_)
-        if (!r->owner) r->stopped = true;
+        if (!r->owner) stopped(*r);
     for (auto& t : timers_)
         if (!t.owner) t.cancelled = true;
     timers_.erase(
@@ -177,22 +185,32 @@ void SequenceRunner::prune() {
 }
 
 void SequenceRunner::sweep() {
-    if (depth_ > 0) return;  // a routine is on the stack: its frame must stay
+    if (depth_ > 0 || !anyStopped_) return;  // a routine is on the stack: its frame must stay
+    anyStopped_ = false;
     // Take the ended routines out first and free their frames after: the destructors of a
     // routine's locals may call back in (start or stop sequences) while the list is settled.
     std::vector<std::unique_ptr<Running>> ended;
     size_t kept = 0;
     for (auto& r : running_) {
-        if (r->stopped && !r->executing)
+        if (r->stopped && !r->executing) {
             ended.push_back(std::move(r));
-        else
+        } else {
+            if (r->stopped) anyStopped_ = true;  // still running its last step: next time
             running_[kept++] = std::move(r);
+        }
     }
     running_.resize(kept);
+    // Their frames go first (which may call back in), then the records are kept for reuse.
+    for (auto& r : ended) r->routine = Sequence();
+    for (auto& r : ended) {
+        if (spare_.size() >= kMaxSpare) break;
+        *r = Running{};
+        spare_.push_back(std::move(r));
+    }
 }
 
 void SequenceRunner::clear() {
-    for (auto& r : running_) r->stopped = true;
+    for (auto& r : running_) stopped(*r);
     timers_.clear();
     sweep();
 }

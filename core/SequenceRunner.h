@@ -44,8 +44,8 @@ public:
 private:
     struct Running {
         Handle<Behaviour> owner;
-        const Behaviour* ownerKey;  // identity only, never dereferenced
-        std::uint64_t objectId;
+        const Behaviour* ownerKey = nullptr;  // identity only, never dereferenced
+        std::uint64_t objectId = 0;
         std::string name;
         Sequence routine;
         double resumeAt = 0;
@@ -65,11 +65,18 @@ private:
     void step(Running& r);
     void trace(const Running& r, const char* kind);
     void sweep();
+    void stopped(Running& r) {
+        r.stopped = true;
+        anyStopped_ = true;
+    }
 
     Engine& engine_;
     std::vector<std::unique_ptr<Running>> running_;
+    std::vector<std::unique_ptr<Running>> spare_;  // records of ended routines, for reuse
+    static constexpr size_t kMaxSpare = 16384;
     std::vector<Timer> timers_;
-    int depth_ = 0;  // nesting of resume/start calls; the list is swept only at depth 0
+    int depth_ = 0;            // nesting of resume/start calls; the list is swept only at depth 0
+    bool anyStopped_ = false;  // some routine is stopped: the next sweep has work
 };
 
 }  // namespace mx

@@ -25,6 +25,9 @@ class Trace {
 public:
     using Listener = std::function<void(const TraceEvent&)>;
 
+    /// Whether anything takes events: recording is on or a listener is set. Code that traces
+    /// often checks it first, so that a run nobody traces does not build the details.
+    [[nodiscard]] bool wanted() const { return recording_ || !listeners_.empty(); }
     /// Records an event (when recording) and passes it to every listener.
     void emit(std::string kind, nlohmann::json data);
     /// A diagnostic line: written as it stands, no level or prefix.
