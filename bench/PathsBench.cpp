@@ -66,25 +66,18 @@ struct QuietEngine : mx::Engine {
     }
 };
 
-// Goal: under 30 us a frame for 1,000.
-void BM_FrameOfMovers(benchmark::State& state) {
+/// One frame of range(0) objects, each with one behaviour B.
+template <class B>
+void BM_FrameOf(benchmark::State& state) {
     QuietEngine engine;
-    for (int i = 0; i < state.range(0); ++i) engine.createObject("o").add<Walker>();
+    for (int i = 0; i < state.range(0); ++i) engine.createObject("o").add<B>();
     engine.frame(kFrame);
     for (auto _ : state) engine.frame(kFrame);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FrameOfMovers)->Arg(100)->Arg(1000)->Arg(5000);
-
-// Goal: under 2 us a frame for 1,000.
-void BM_FrameOfIdleBehaviours(benchmark::State& state) {
-    QuietEngine engine;
-    for (int i = 0; i < state.range(0); ++i) engine.createObject("o").add<Idle>();
-    engine.frame(kFrame);
-    for (auto _ : state) engine.frame(kFrame);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_FrameOfIdleBehaviours)->Arg(1000);
+// Goal: under 30 us a frame for 1,000 movers; under 2 us for 1,000 that override no hook.
+BENCHMARK_TEMPLATE(BM_FrameOf, Walker)->Arg(100)->Arg(1000)->Arg(5000);
+BENCHMARK_TEMPLATE(BM_FrameOf, Idle)->Arg(1000);
 
 // Goal: 10,000 sequences started and resumed to their end in under 1 ms.
 void BM_StartAndResumeSequences(benchmark::State& state) {
