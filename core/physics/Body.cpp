@@ -62,6 +62,7 @@ b2Body* Body::ensureBody() {
     body_ = w.box2d().CreateBody(&def);
     syncedPosition_ = bodyPosition_ = pose.position;
     syncedAngle_ = bodyAngle_ = pose.angle;
+    writtenBack_ = false;
     syncedVersion_ = transform().version();
     w.carriersChanged();
     return body_;

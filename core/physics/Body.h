@@ -116,6 +116,11 @@ private:
     Vec2 bodyPosition_{0, 0};
     float bodyAngle_ = 0;
     std::uint64_t writeBumps_ = 0;  // transform versions spent writing the pose back
+    // The transform's world values after the last write-back; the synced pose follows from
+    // them when code next moves the object.
+    bool writtenBack_ = false;
+    Vec3 writtenPosition_{0, 0, 0};
+    Quat writtenRotation_{1, 0, 0, 0};
 };
 
 }  // namespace mx

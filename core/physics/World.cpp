@@ -69,9 +69,9 @@ bool live(const Collider& c) { return !c.isDestroyed() && c.isLive(); }
 
 }  // namespace
 
-Pose2 poseOf(const Transform& t) {
-    const Vec3 p = t.position();
-    const Quat q = t.rotation();
+Pose2 poseOf(const Transform& t) { return poseFrom(t.position(), t.rotation()); }
+
+Pose2 poseFrom(const Vec3& p, const Quat& q) {
     const Vec3 r = q * Vec3(1, 0, 0);
     float angle = 0;
     if (r.x * r.x + r.y * r.y > 1e-12f) {
@@ -354,6 +354,12 @@ void World::syncBody(Body& rb, float dt) {
     if (t.parent() || t.version() != rb.syncedVersion_) {
         rb.syncedVersion_ = t.version();
         const Pose2 now = poseOf(t);
+        if (rb.writtenBack_) {
+            const Pose2 written = poseFrom(rb.writtenPosition_, rb.writtenRotation_);
+            rb.syncedPosition_ = written.position;
+            rb.syncedAngle_ = written.angle;
+            rb.writtenBack_ = false;
+        }
         if (now.position != rb.syncedPosition_ || now.angle != rb.syncedAngle_) {
             b->SetTransform(toB2(now.position), now.angle);
             b->SetAwake(true);
@@ -437,9 +443,10 @@ void World::writeBack(Body& rb) {
     rb.writeBumps_ += t.version() - before;
     rb.bodyPosition_ = p;
     rb.bodyAngle_ = a;
-    const Pose2 now = poseOf(t);
-    rb.syncedPosition_ = now.position;
-    rb.syncedAngle_ = now.angle;
+    // The pose as the transform now reads, worked out only if code moves the object later.
+    rb.writtenPosition_ = t.position();
+    rb.writtenRotation_ = t.rotation();
+    rb.writtenBack_ = true;
     rb.syncedVersion_ = t.version();
 }
 

@@ -34,6 +34,7 @@ struct Pose2 {
     bool operator==(const Pose2&) const = default;
 };
 [[nodiscard]] Pose2 poseOf(const Transform& t);
+[[nodiscard]] Pose2 poseFrom(const Vec3& position, const Quat& rotation);
 
 class World {
 public:

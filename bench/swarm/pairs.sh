@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Paired runs of the swarm, pinned to one core: for each N, PAIRS rounds of box2d-swarm,
+# morbelix-swarm and morbelix-swarm --layers (their order turning each round), then one table row
+# of medians and ratios to raw Box2D, for wall time and for CPU time (user + system; on a busy
+# machine a pinned process also waits for its core, which only the wall time counts).
+# Usage: pairs.sh BUILD_DIR CORE PAIRS N...
+set -euo pipefail
+build=$1 core=$2 pairs=$3
+shift 3
+run() {  # "wall cpu" seconds of one pinned run; its output line must match the others'
+    local t out
+    t=$(mktemp)
+    out=$(/usr/bin/time -o "$t" -f "%e %U %S" taskset -c "$core" "$@")
+    echo "$out" | sed -e 's/^impl=[^ ]* //' >>"$lines"
+    awk '{printf "%.3f %.3f\n", $1, $2 + $3}' "$t"
+    rm -f "$t"
+}
+median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+col() { printf '%s\n' "$@" | awk -v c="$column" '{print $c}' | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+echo "| N | time | box2d-swarm s | morbelix-swarm s | ratio | --layers s | ratio |"
+echo "|---|---|---|---|---|---|---|"
+for n in "$@"; do
+    lines=$(mktemp)
+    raw=() eng=() lay=()
+    for ((i = 0; i < pairs; i++)); do
+        for k in 0 1 2; do
+            case $(((i + k) % 3)) in
+                0) raw+=("$(run "$build/box2d-swarm" "$n")") ;;
+                1) eng+=("$(run "$build/morbelix-swarm" "$n")") ;;
+                2) lay+=("$(run "$build/morbelix-swarm" "$n" --layers)") ;;
+            esac
+        done
+    done
+    if [[ $(sort -u "$lines" | wc -l) -ne 1 ]]; then
+        echo "N=$n: the programs disagree:" >&2
+        sort -u "$lines" >&2
+    fi
+    rm -f "$lines"
+    for column in 1 2; do
+        r=$(col "${raw[@]}") e=$(col "${eng[@]}") l=$(col "${lay[@]}")
+        printf '| %s | %s | %.3f | %.3f | %s | %.3f | %s |\n' "$n" \
+            "$([[ $column == 1 ]] && echo wall || echo CPU)" "$r" "$e" "$(ratio "$e" "$r")" \
+            "$l" "$(ratio "$l" "$r")"
+    done
+done
