@@ -75,18 +75,13 @@ template <class F>
 void Engine::forEachActiveBehaviour(Pass pass, std::uint16_t hook, F&& f) {
     PassList& list = passes_[pass];
     if (!list.pending.empty()) {
-        // Objects listed since the last run join in creation order; those created during this
-        // pass wait for the next, as their behaviours have not started yet.
-        const bool inOrder =
-            list.objects.empty() || list.pending.front()->id_ > list.objects.back()->id_;
+        // Objects listed since the last run join in creation order (ids grow with creation);
+        // those created during this pass wait for the next, as their behaviours have not started.
+        auto byId = [](const SceneObject* a, const SceneObject* b) { return a->id_ < b->id_; };
         list.objects.insert(list.objects.end(), list.pending.begin(), list.pending.end());
         list.pending.clear();
-        if (!inOrder || !std::is_sorted(list.objects.begin(), list.objects.end(),
-                                        [](const SceneObject* a, const SceneObject* b) {
-                                            return a->id_ < b->id_;
-                                        }))
-            std::sort(list.objects.begin(), list.objects.end(),
-                      [](const SceneObject* a, const SceneObject* b) { return a->id_ < b->id_; });
+        if (!std::is_sorted(list.objects.begin(), list.objects.end(), byId))
+            std::sort(list.objects.begin(), list.objects.end(), byId);
     }
     // No copies of shared pointers: what game code removes during the pass is freed only at
     // the end of the frame (released_), so these pointers stay valid throughout.

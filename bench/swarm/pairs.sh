@@ -3,14 +3,15 @@
 # morbelix-swarm and morbelix-swarm --layers (their order turning each round), then one table row
 # of medians and ratios to raw Box2D, for wall time and for CPU time (user + system; on a busy
 # machine a pinned process also waits for its core, which only the wall time counts).
-# Usage: pairs.sh BUILD_DIR CORE PAIRS N...
+# Usage: [FRAMES=F] pairs.sh BUILD_DIR CORE PAIRS N...  (FRAMES: a shorter run than 3,600 frames)
 set -euo pipefail
 build=$1 core=$2 pairs=$3
 shift 3
+frames=${FRAMES:-3600}
 run() {  # "wall cpu" seconds of one pinned run; its output line must match the others'
     local t out
     t=$(mktemp)
-    out=$(/usr/bin/time -o "$t" -f "%e %U %S" taskset -c "$core" "$@")
+    out=$(/usr/bin/time -o "$t" -f "%e %U %S" taskset -c "$core" "$@" --frames "$frames")
     echo "$out" | sed -e 's/^impl=[^ ]* //' >>"$lines"
     awk '{printf "%.3f %.3f\n", $1, $2 + $3}' "$t"
     rm -f "$t"

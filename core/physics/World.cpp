@@ -114,8 +114,7 @@ World::~World() {
         c->carrierBody_ = nullptr;
         c->registered_ = false;
     }
-    for (Pair& p : pairs_)
-        if (p.used) p.low->pairSlots_.clear(), p.high->pairSlots_.clear();
+    forgetPairSlots();
     for (Body* b : bodies_) {
         b->body_ = nullptr;
         b->registered_ = false;
@@ -506,6 +505,14 @@ void World::endKinematic(const FixturePair& pair) {
 
 // ---------------------------------------------------------------- contacts
 
+void World::forgetPairSlots() {
+    for (Pair& p : pairs_)
+        if (p.used) {
+            p.low->pairSlots_.clear();
+            p.high->pairSlots_.clear();
+        }
+}
+
 World::PairKey World::keyOf(const Collider& a, const Collider& b) {
     return a.id() < b.id() ? PairKey{a.id(), b.id()} : PairKey{b.id(), a.id()};
 }
@@ -783,8 +790,7 @@ void World::clear() {
         rb->body_ = nullptr;
         rb->moveTarget_.reset();
     }
-    for (Pair& p : pairs_)
-        if (p.used) p.low->pairSlots_.clear(), p.high->pairSlots_.clear();
+    forgetPairSlots();
     pairs_.clear();
     freeSlots_.clear();
     changed_.clear();

@@ -139,6 +139,8 @@ private:
     [[nodiscard]] std::uint32_t findPair(const Collider& a, const Collider& b) const;
     void markChanged(std::uint32_t slot);
     void freePair(std::uint32_t slot);
+    /// Empties every collider's list of slots (the table is about to go).
+    void forgetPairSlots();
     /// Whether a behaviour of either side overrides the pair's Stay hook.
     [[nodiscard]] bool wantsStay(const Pair& p) const;
     void rescanListeners();
