@@ -659,6 +659,24 @@ void World::dispatch() {
             for (std::uint32_t s : listened_)
                 if (pairs_[s].listened) list(s);
         if (look_.empty()) break;
+        // Pairs nobody on either side listens to make no calls: their record is kept up to date
+        // here, in any order (who "was told" is who was live as the round began). Only the others
+        // are put in the colliders' creation order and delivered.
+        size_t heard = 0;
+        for (std::uint32_t s : look_) {
+            Pair& p = pairs_[s];
+            touched_.push_back(s);
+            if (p.low->object().contactHooks() | p.high->object().contactHooks()) {
+                look_[heard++] = s;
+                continue;
+            }
+            if (p.was && p.left) p.toldFirst = p.toldSecond = false;
+            if (p.entered)
+                p.toldFirst = p.toldSecond = p.touching > 0 && live(*p.low) && live(*p.high);
+            p.was = p.touching > 0;
+            p.entered = p.left = false;
+        }
+        look_.resize(heard);
         std::sort(look_.begin(), look_.end(), [this](std::uint32_t a, std::uint32_t b) {
             return pairs_[a].key < pairs_[b].key;
         });
@@ -678,7 +696,6 @@ void World::dispatch() {
             }
             p.was = p.touching > 0;
             p.entered = p.left = false;
-            touched_.push_back(s);
         }
         if (events_.empty()) break;
         // Handlers cannot begin pairs (only a step does), so the table does not grow here.
