@@ -193,18 +193,20 @@ TEST_F(Lifecycle, DestroysAskedForWhileASceneLoadsTakeEffectBeforeItsFirstFrame)
         EXPECT_EQ(v.lines(), c.expected);
         EXPECT_EQ(v.engine.find("x"), nullptr);
     }
+}
 
-    struct Quiet : Behaviour {};
-    struct FrameOnly : Behaviour {
-        void onFrame() override {}
-    };
-    struct HiddenStep : Behaviour {
-    private:
-        void onPhysicsStep() override {}
-    };
-    struct FrameAndArea : FrameOnly {
-        void onAreaEnter(Collider&) override {}
-    };
+namespace {
+struct Quiet : Behaviour {};
+struct FrameOnly : Behaviour {
+    void onFrame() override {}
+};
+struct HiddenStep : Behaviour {
+private:
+    void onPhysicsStep() override {}
+};
+struct FrameAndArea : FrameOnly {
+    void onAreaEnter(Collider&) override {}
+};
 }  // namespace
 
 TEST(HookMask, TheRegistryRecordsTheHooksATypeOverrides) {
