@@ -275,8 +275,7 @@ private:
 /// A hook T declares itself, even where it is not public, counts as overridden.
 using PlainHook = void (Behaviour::*)();
 using ContactHook = void (Behaviour::*)(Collider&);
-#define MX_KEEPS_HOOK(T, hook, Ptr) \
-    (requires { requires std::is_same_v<decltype(&T::hook), Ptr>; })
+#define MX_KEEPS_HOOK(T, hook, Ptr) (requires { requires std::is_same_v<decltype(&T::hook), Ptr>; })
 
 /// The Hook bits of the hooks T overrides.
 template <class T>
