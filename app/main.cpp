@@ -2,6 +2,11 @@
 // behaviour listing. This is the one place that picks the platforms the engine runs on.
 // There is no desktop front end yet, so every run is headless.
 #include <CLI/CLI.hpp>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -19,6 +24,21 @@ namespace {
 std::unique_ptr<mx::Settings> openStoredSettings(const std::string& folder, std::ostream& err) {
     return mx::SqliteSettings::open(
         (std::filesystem::path(folder) / mx::SqliteSettings::kFileName).string(), err);
+}
+
+// Option values read strictly: the whole text must be the number, within range, or the run is
+// refused with the reason (CLI11 would take "" as 0 and clamp or wrap out-of-range values).
+bool wholeNumber(const std::string& text, std::uint64_t max, std::uint64_t& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out <= max;
+}
+
+bool decimal(const std::string& text, double& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
 // The data folder: the working folder when it holds the game's data, else the source tree
@@ -39,37 +59,41 @@ int main(int argc, char** argv) {
     opt.root = defaultRoot();
     opt.probeUrl = MX_PROBE_URL;
     bool headless = false, check = false, list = false, json = false, realNetwork = false;
-    std::int64_t frames = 0;
-    double seconds = 0;
+    std::string frames, seconds, seed;
 
     app.add_flag("--headless", headless, "Run without window or sound at 1/60 s per frame");
-    app.add_option("--scene", opt.scene,
-                   "Scene to start: a build list name or a scene file (default: build index 0)");
+    auto* sceneOpt = app.add_option(
+        "--scene", opt.scene,
+        "Scene to start: a build list name or a scene file (default: build index 0)");
     auto* framesOpt =
         app.add_option("--frames", frames, "Frames to run (default: 5 seconds' worth)");
     auto* secondsOpt = app.add_option("--seconds", seconds, "Seconds to run, at 60 frames a second")
                            ->excludes(framesOpt);
-    app.add_option("--seed", opt.seed, "Seed of the random generator (default 1)");
+    auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator (default 1)");
     auto* languageOpt = app.add_option("--language", opt.language,
                                        "System language the game sees (default English)");
     auto* platformOpt = app.add_option(
         "--platform", opt.platform,
         "Running platform the game sees: android, ios, linux (default), windows, macos, web");
-    app.add_option("--input", opt.inputScript, "Input script to play (see the README)")
-        ->check(CLI::ExistingFile);
-    app.add_option("--dump", opt.dumpFile, "Write a state dump (JSON) here when the run ends");
-    app.add_option("--trace", opt.traceFile, "Write the event trace (JSON Lines) here");
-    app.add_option(
+    auto* inputOpt =
+        app.add_option("--input", opt.inputScript, "Input script to play (see the README)");
+    auto* dumpOpt =
+        app.add_option("--dump", opt.dumpFile, "Write a state dump (JSON) here when the run ends");
+    auto* traceOpt =
+        app.add_option("--trace", opt.traceFile, "Write the event trace (JSON Lines) here");
+    auto* dataDirOpt = app.add_option(
         "--data-dir", opt.dataDir,
         "Folder of the stored settings (settings.db); default: the user's data folder for the "
         "game, memory for a headless run");
-    app.add_option("--probe-url", opt.probeUrl,
-                   "Address the connectivity probe opens (default: the build's, " MX_PROBE_URL ")");
+    auto* probeOpt = app.add_option(
+        "--probe-url", opt.probeUrl,
+        "Address the connectivity probe opens (default: the build's, " MX_PROBE_URL ")");
     app.add_flag("--real-network", realNetwork,
                  "In a headless run, use the real network (probe and mail) instead of the "
                  "scripted one");
-    app.add_option("--root", opt.root, "Game data folder holding scenes/ and assets/")
-        ->check(CLI::ExistingDirectory);
+    auto* rootOpt =
+        app.add_option("--root", opt.root, "Game data folder holding scenes/ and assets/")
+            ->check(CLI::ExistingDirectory);
     app.add_flag("--check", check,
                  "Check every bundled scene, template, asset file and input script, then exit");
     app.add_flag("--list-behaviours", list,
@@ -84,6 +108,43 @@ int main(int argc, char** argv) {
     }
     if (json && !list) {
         std::cerr << "morbelix: --json goes with --list-behaviours\n";
+        return mx::kExitBadArguments;
+    }
+    // An option given with an empty value is a mistake, never "the default" in disguise.
+    for (const CLI::Option* o : {sceneOpt, framesOpt, secondsOpt, seedOpt, languageOpt, platformOpt,
+                                 inputOpt, dumpOpt, traceOpt, dataDirOpt, probeOpt, rootOpt})
+        if (o->count() > 0 && o->as<std::string>().empty()) {
+            std::cerr << "morbelix: " << o->get_name() << " needs a value, got \"\"\n";
+            return mx::kExitBadArguments;
+        }
+    if (*framesOpt) {
+        std::uint64_t n = 0;
+        if (!wholeNumber(frames, static_cast<std::uint64_t>(mx::kMaxRunFrames), n)) {
+            std::cerr << "morbelix: --frames must be a whole number from 0 to " << mx::kMaxRunFrames
+                      << ", got " << mx::quoteText(frames) << "\n";
+            return mx::kExitBadArguments;
+        }
+        opt.frames = static_cast<std::int64_t>(n);
+    }
+    if (*secondsOpt) {
+        double s = 0;
+        if (!decimal(seconds, s) || s < 0 || s > mx::kMaxRunSeconds) {
+            std::cerr << "morbelix: --seconds must be a number from 0 to "
+                      << static_cast<std::int64_t>(mx::kMaxRunSeconds) << ", got "
+                      << mx::quoteText(seconds) << "\n";
+            return mx::kExitBadArguments;
+        }
+        opt.seconds = s;
+    }
+    if (*seedOpt && !wholeNumber(seed, UINT64_MAX, opt.seed)) {
+        std::cerr << "morbelix: --seed must be a whole number from 0 to " << UINT64_MAX << ", got "
+                  << mx::quoteText(seed) << "\n";
+        return mx::kExitBadArguments;
+    }
+    std::error_code ec;
+    if (!opt.inputScript.empty() && !std::filesystem::is_regular_file(opt.inputScript, ec)) {
+        std::cerr << "morbelix: --input: no input script " << mx::quoteText(opt.inputScript)
+                  << "\n";
         return mx::kExitBadArguments;
     }
     // There is no window yet, so the game itself runs headless too; without --headless it is
@@ -109,7 +170,5 @@ int main(int argc, char** argv) {
         return mx::checkGameData(opt.root, std::cerr, std::cout) == 0 ? mx::kExitOk
                                                                       : mx::kExitBadData;
 
-    if (*framesOpt) opt.frames = frames;
-    if (*secondsOpt) opt.seconds = seconds;
     return mx::runHeadless(opt, std::cout, std::cerr, std::move(services));
 }

@@ -278,7 +278,7 @@ void FieldTraits<std::shared_ptr<T>, std::void_t<decltype(T::kAssetName)>>::from
     }
     if (!j.is_string() || j.get<std::string>() != T::kAssetName)
         ctx.fail(std::string("expected the data asset name \"") + T::kAssetName + "\", got " +
-                 j.dump());
+                 quoteJson(j));
     p = ctx.engine().dataAssets().template get<T>();
 }
 

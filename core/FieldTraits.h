@@ -27,7 +27,7 @@ struct FieldTraits;
 namespace detail {
 template <class F>
 void expect(bool ok, const Json& j, LoadContext& ctx, const char* what) {
-    if (!ok) ctx.fail(std::string("expected ") + what + ", got " + j.dump());
+    if (!ok) ctx.fail(std::string("expected ") + what + ", got " + quoteJson(j));
 }
 Json vecJson(const float* v, int n);
 /// A number that fits a float (a bigger one would overflow to infinity), or fails.

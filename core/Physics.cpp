@@ -58,6 +58,16 @@ LayerMask Physics::mask(std::initializer_list<std::string_view> layerNames) cons
 
 std::uint64_t Physics::transformMoves() const { return world_->transformMoves; }
 
+std::string Physics::placementProblem(const Collider& collider) {
+    const char* why = physics::World::problemOf(collider);
+    return why ? why : "";
+}
+
+std::string Physics::placementProblem(const Body& body) {
+    const char* why = physics::World::problemOf(body);
+    return why ? why : "";
+}
+
 void registerPhysicsComponents(ComponentRegistry& r) {
     r.add<Body>("Body");
     r.add<BoxCollider>("BoxCollider");

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,20 @@ class Body;
 namespace physics {
 class World;
 }
+
+/// The world's size: a body or collider takes part in the physics only while its place and its
+/// outline lie within this many units of the origin on both axes (and are numbers at all).
+/// Box2D is tuned for objects of 0.1 to 10 units and asserts on values out of the float range;
+/// the loader refuses scenes that place colliders or bodies outside, and one that code moves
+/// out is left out of the physics, with a note on standard error, until it is back.
+inline constexpr float kWorldLimit = 100000.0f;
+/// Most rigid bodies (`Body`) a world simulates at once. A scene that holds more is refused at
+/// load; copies made at run time beyond it stay out of the physics, with a note. Thousands of
+/// bodies piled at one point would otherwise take minutes a step and all the memory.
+inline constexpr int kMaxBodies = 1000;
+/// Most contacts (pairs of touching fixtures) at once: new pairs beyond it are not made (noted
+/// once on standard error), so that each step's work stays bounded.
+inline constexpr int kMaxContacts = 10000;
 
 /// The first collider a ray met. Reads false when the ray hit nothing.
 struct RayHit {
@@ -106,6 +121,13 @@ public:
     /// How many times a body or a static collider was moved to its transform because the
     /// transform had changed (diagnostics: stays put while nothing moves objects by code).
     [[nodiscard]] std::uint64_t transformMoves() const;
+
+    /// Why the collider cannot take part in the physics where it stands now (outside the
+    /// world, an outline larger than the world, a mass out of range), or empty. The loader
+    /// asks this of every collider of a scene.
+    [[nodiscard]] static std::string placementProblem(const Collider& collider);
+    /// Why the body cannot take part in the physics where it stands now, or empty.
+    [[nodiscard]] static std::string placementProblem(const Body& body);
 
 private:
     friend class Body;

@@ -3,6 +3,63 @@
 
 namespace mx {
 
+namespace {
+
+void quoteInto(const Json& j, std::string& out) {
+    if (out.size() > kQuoteLimit) return;
+    switch (j.type()) {
+        case Json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (auto it = j.begin(); it != j.end() && out.size() <= kQuoteLimit; ++it) {
+                out += first ? "" : ", ";
+                first = false;
+                out += quoteText(it.key()) + ": ";
+                quoteInto(it.value(), out);
+            }
+            out += '}';
+            break;
+        }
+        case Json::value_t::array: {
+            out += '[';
+            for (std::size_t i = 0; i < j.size() && out.size() <= kQuoteLimit; ++i) {
+                out += i ? ", " : "";
+                quoteInto(j[i], out);
+            }
+            out += ']';
+            break;
+        }
+        case Json::value_t::string:
+            out += quoteText(j.get_ref<const std::string&>());
+            break;
+        default:
+            out += j.dump();
+            break;
+    }
+}
+
+std::string cut(std::string s) {
+    if (s.size() <= kQuoteLimit) return s;
+    // Cut on a character boundary, so that the quote stays valid UTF-8.
+    std::size_t at = kQuoteLimit;
+    while (at > 0 && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) --at;
+    s.resize(at);
+    return s + "...";
+}
+
+}  // namespace
+
+std::string quoteJson(const Json& j) {
+    std::string out;
+    quoteInto(j, out);
+    return cut(std::move(out));
+}
+
+std::string quoteText(std::string_view s) {
+    const Json text = std::string(s.substr(0, kQuoteLimit + 1));
+    return cut(text.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
 const char* argTypeName(ArgType t) {
     switch (t) {
         case ArgType::None:

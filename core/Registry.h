@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <variant>
 #include <vector>
@@ -19,6 +20,16 @@
 namespace mx {
 
 using Json = nlohmann::json;
+
+/// Longest part of a bad value that a message quotes; longer ones are cut, "..." marks the cut.
+inline constexpr std::size_t kQuoteLimit = 60;
+/// A value as messages quote it: its JSON text, cut after kQuoteLimit characters (however
+/// large or deeply nested the value is, only that much of it is visited).
+[[nodiscard]] std::string quoteJson(const Json& j);
+/// A text as messages quote it: in double quotes, cut after kQuoteLimit characters; bytes that
+/// are not UTF-8 show as U+FFFD.
+[[nodiscard]] std::string quoteText(std::string_view s);
+
 class SceneObject;
 class Engine;
 
@@ -201,7 +212,7 @@ public:
                         static_cast<T&>(c).*m = static_cast<E>(i);
                         return;
                     }
-            ctx.fail("expected one of the names of the enumeration, got " + j.dump());
+            ctx.fail("expected one of the names of the enumeration, got " + quoteJson(j));
         };
         f.copy = [m](const Component& s, Component& d, const CloneMap&) {
             static_cast<T&>(d).*m = static_cast<const T&>(s).*m;

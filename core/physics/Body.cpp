@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include "core/Engine.h"
 #include "core/Physics.h"
@@ -45,11 +46,19 @@ b2Body* Body::ensureBody() {
     if (object().isTemplate() || isDestroyed()) return nullptr;
     physics::World& w = engine().physics().world();
     w.add(*this);
+    if (!w.roomForBody(*this)) return nullptr;
     const physics::Pose2 pose = physics::poseOf(transform());
+    // Outside the world the body is made at the origin and kept out until it is back.
+    outside_ = physics::World::problemOf(*this) != nullptr;
+    if (outside_)
+        std::cerr << "physics: Body on '" << object().path()
+                  << "' takes no part in the physics: it stands outside the world\n";
     b2BodyDef def;
     def.type = toB2(type_);
-    def.position.Set(pose.position.x, pose.position.y);
-    def.angle = pose.angle;
+    if (!outside_) {
+        def.position.Set(pose.position.x, pose.position.y);
+        def.angle = pose.angle;
+    }
     def.linearVelocity.Set(velocity_.x, velocity_.y);
     def.angularVelocity = freezeRotation_ ? 0.0f : angularVelocity_;
     def.linearDamping = linearDamping_;
@@ -57,9 +66,10 @@ b2Body* Body::ensureBody() {
     def.fixedRotation = freezeRotation_;
     def.gravityScale = gravityScale_;
     def.allowSleep = false;
-    def.enabled = simulated_;
+    def.enabled = simulated_ && !outside_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = w.box2d().CreateBody(&def);
+    w.bodyMade();
     syncedPosition_ = bodyPosition_ = pose.position;
     syncedAngle_ = bodyAngle_ = pose.angle;
     writtenBack_ = false;
@@ -72,7 +82,7 @@ void Body::onActiveChanged(bool on) {
     simulated_ = on;
     physics::World& w = engine().physics().world();
     if (on) {
-        if (b2Body* b = ensureBody()) b->SetEnabled(true);
+        if (b2Body* b = ensureBody()) b->SetEnabled(!outside_);
     } else if (body_) {
         w.forgetBody(body_);
         body_->SetEnabled(false);  // Box2D ends its contacts; the velocity is kept
@@ -110,6 +120,7 @@ Vec2 Body::velocity() const {
 }
 
 void Body::setVelocity(Vec2 v) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;  // Box2D would turn it into NaN
     velocity_ = v;
     if (body_) body_->SetLinearVelocity({v.x, v.y});
 }
@@ -119,13 +130,14 @@ float Body::angularVelocity() const {
 }
 
 void Body::setAngularVelocity(float degreesPerSecond) {
+    if (!std::isfinite(degreesPerSecond)) return;
     angularVelocity_ = degreesPerSecond / kDegrees;
     // Box2D would still turn a body with fixed rotation that has an angular velocity.
     if (body_) body_->SetAngularVelocity(freezeRotation_ ? 0.0f : angularVelocity_);
 }
 
 void Body::addForce(Vec2 force, ForceMode2D mode) {
-    if (type_ != BodyType::Dynamic) return;
+    if (type_ != BodyType::Dynamic || !std::isfinite(force.x) || !std::isfinite(force.y)) return;
     b2Body* b = ensureBody();
     if (!b) return;
     if (mode == ForceMode2D::Impulse)
@@ -135,6 +147,7 @@ void Body::addForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Body::setGravityScale(float s) {
+    if (!std::isfinite(s)) return;
     gravityScale_ = s;
     if (body_) body_->SetGravityScale(s);
 }
@@ -175,12 +188,12 @@ void Body::setFreezeRotation(bool on) {
 }
 
 void Body::setLinearDamping(float d) {
-    linearDamping_ = std::max(0.0f, d);
+    linearDamping_ = std::isfinite(d) ? std::max(0.0f, d) : linearDamping_;
     if (body_) body_->SetLinearDamping(linearDamping_);
 }
 
 void Body::setAngularDamping(float d) {
-    angularDamping_ = std::max(0.0f, d);
+    angularDamping_ = std::isfinite(d) ? std::max(0.0f, d) : angularDamping_;
     if (body_) body_->SetAngularDamping(angularDamping_);
 }
 

@@ -42,17 +42,17 @@ void Collider::setOffset(Vec2 o) {
 }
 
 void Collider::setDensity(float d) {
-    density_ = std::max(0.0f, d);
+    density_ = std::isfinite(d) ? std::max(0.0f, d) : density_;
     if (!fixtures_.empty()) engine().physics().world().refreshMaterial(*this);
 }
 
 void Collider::setFriction(float f) {
-    friction_ = std::max(0.0f, f);
+    friction_ = std::isfinite(f) ? std::max(0.0f, f) : friction_;
     if (!fixtures_.empty()) engine().physics().world().refreshMaterial(*this);
 }
 
 void Collider::setBounciness(float b) {
-    bounciness_ = std::max(0.0f, b);
+    bounciness_ = std::isfinite(b) ? std::max(0.0f, b) : bounciness_;
     if (!fixtures_.empty()) engine().physics().world().refreshMaterial(*this);
 }
 

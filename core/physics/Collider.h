@@ -98,6 +98,7 @@ private:
     bool simulated_ = false;   // active and enabled, as last told by the engine
     bool registered_ = false;  // listed in the world
     bool outlineDirty_ = true;
+    bool outsideNoted_ = false;             // told once that it stands outside the world
     std::vector<b2Fixture*> fixtures_;      // non-owning: the carrying Box2D body owns them
     b2Body* host_ = nullptr;                // non-owning: the body carrying fixtures_
     b2Body* ownBody_ = nullptr;             // static body made for a collider with no rigid body;

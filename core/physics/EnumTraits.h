@@ -44,7 +44,7 @@ struct NamedEnumTraits : PlainTraits<E> {
                     return;
                 }
         }
-        ctx.fail("expected " + typeName() + ", got " + j.dump());
+        ctx.fail("expected " + typeName() + ", got " + quoteJson(j));
     }
 };
 

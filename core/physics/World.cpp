@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cmath>
 #include <functional>
+#include <iostream>
 
 #include "core/Behaviour.h"
 #include "core/Physics.h"
@@ -67,6 +68,27 @@ void fillShape(const ShapeDesc& s, b2PolygonShape& box, b2CircleShape& circle) {
 
 bool live(const Collider& c) { return !c.isDestroyed() && c.isLive(); }
 
+// Mass and inertia past this are out of what Box2D's float arithmetic survives.
+constexpr double kMaxMass = 1e30;
+
+bool inWorld(Vec2 p) { return std::abs(p.x) <= kWorldLimit && std::abs(p.y) <= kWorldLimit; }
+bool validPose(const Pose2& p) { return inWorld(p.position) && std::isfinite(p.angle); }
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+const char* shapeProblem(const ShapeDesc& s, float density) {
+    if (!inWorld(s.centre) || !std::isfinite(s.angle)) return "its outline lies outside the world";
+    const bool box = s.kind == ShapeDesc::Kind::Box;
+    const double hx = box ? s.halfExtents.x : s.radius, hy = box ? s.halfExtents.y : s.radius;
+    if (!(hx >= 0 && hx <= kWorldLimit && hy >= 0 && hy <= kWorldLimit))
+        return "its outline is larger than the world";
+    const double area = box ? 4 * hx * hy : 3.14159265358979 * hx * hx;
+    const double mass = area * density * s.densityScale;
+    const double cx = s.centre.x, cy = s.centre.y;
+    const double inertia = mass * (hx * hx + hy * hy + cx * cx + cy * cy);
+    if (!(mass <= kMaxMass && inertia <= kMaxMass)) return "its mass (area x density) is too large";
+    return nullptr;
+}
+
 }  // namespace
 
 Pose2 poseOf(const Transform& t) { return poseFrom(t.position(), t.rotation()); }
@@ -93,7 +115,7 @@ struct World::Callbacks final : b2ContactListener, b2ContactFilter {
         world.ended(*colliderOf(c->GetFixtureA()), *colliderOf(c->GetFixtureB()));
     }
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return world.layersCollide(layerOf(a), layerOf(b));
+        return world.layersCollide(layerOf(a), layerOf(b)) && world.roomForContact();
     }
     World& world;
 };
@@ -157,6 +179,61 @@ void World::remove(Collider& collider) {
 
 int World::layerOf(b2Fixture* fixture) { return colliderOf(fixture)->layer_; }
 
+// ---------------------------------------------------------------- limits
+
+const char* World::problemOf(const Collider& c) {
+    const Body* carrier = c.attachedBody();
+    const Pose2 hostPose = poseOf(carrier ? carrier->transform() : c.transform());
+    if (!validPose(hostPose)) return "it stands outside the world";
+    std::vector<ShapeDesc> shapes;
+    c.shapes(frameOf(c.transform(), hostPose), shapes);
+    for (const ShapeDesc& s : shapes)
+        if (const char* why = shapeProblem(s, c.sensor_ ? 0.0f : c.density_)) return why;
+    return nullptr;
+}
+
+const char* World::problemOf(const Body& b) {
+    return validPose(poseOf(b.transform())) ? nullptr : "it stands outside the world";
+}
+
+void World::noteOutside(const SceneObject& object, const char* what, const char* why) {
+    std::cerr << "physics: " << what << " on '" << object.path() << "' takes no part in the "
+              << "physics: " << why << " (within " << kWorldLimit
+              << " units of the origin, as numbers)\n";
+}
+
+bool World::roomForBody(const Body& body) {
+    if (liveBodies_ < kMaxBodies) return true;
+    if (!bodyCapNoted_)
+        std::cerr << "physics: more than " << kMaxBodies << " bodies; '" << body.object().path()
+                  << "' and any others made now take no part in the physics\n";
+    bodyCapNoted_ = true;
+    return false;
+}
+
+bool World::roomForContact() {
+    if (world_->GetContactCount() < kMaxContacts) return true;
+    if (!contactCapNoted_)
+        std::cerr << "physics: more than " << kMaxContacts
+                  << " contacts at once; further pairs do not touch\n";
+    contactCapNoted_ = true;
+    return false;
+}
+
+bool World::keepOut(Body& rb, const Pose2& pose) {
+    b2Body* b = rb.body_;
+    if (!validPose(pose)) {
+        if (!rb.outside_) {
+            rb.outside_ = true;
+            noteOutside(rb.object(), "Body", "it left the world");
+            forgetBody(b);
+            b->SetEnabled(false);
+        }
+        return true;
+    }
+    return false;
+}
+
 bool World::layersCollide(int a, int b) const {
     if (a < 0 || a > 31 || b < 0 || b > 31) return false;
     return (matrix_[a] >> b) & 1u;
@@ -191,8 +268,15 @@ void World::build(Collider& c) {
     Body* carrier = c.attachedBody();
     const Transform& t = c.transform();
     b2Body* host = carrier ? carrier->ensureBody() : nullptr;
+    if (carrier && !host && !carrier->object().isTemplate()) return;  // its body stays out
     const Transform& hostTransform = carrier ? carrier->transform() : t;
     const Pose2 hostPose = poseOf(hostTransform);
+    if (const char* why = problemOf(c)) {
+        if (!c.outsideNoted_) noteOutside(c.object(), c.typeName().c_str(), why);
+        c.outsideNoted_ = true;
+        return;
+    }
+    c.outsideNoted_ = false;
     if (!host) {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -266,7 +350,9 @@ bool World::placeShapes(Collider& c) {
     std::vector<ShapeDesc> shapes;
     c.shapes(frameOf(t, hostPose), shapes);
     c.outlineDirty_ = false;
-    if (shapes.size() != c.placed_.size()) return false;
+    if (shapes.size() != c.placed_.size() || !validPose(hostPose)) return false;
+    for (const ShapeDesc& s : shapes)
+        if (shapeProblem(s, c.sensor_ ? 0.0f : c.density_)) return false;  // build() says why
     bool same = true;
     for (size_t i = 0; i < shapes.size(); ++i) {
         if (shapes[i].kind != c.placed_[i].kind ||
@@ -319,6 +405,7 @@ void World::release(Body& body) {
     b2Body* dying = body.body_;
     body.body_ = nullptr;
     world_->DestroyBody(dying);
+    --liveBodies_;
     carriersChanged();
 }
 
@@ -336,7 +423,7 @@ void World::forgetBody(b2Body* body) {
 // ---------------------------------------------------------------- sync
 
 void World::sync(float dt) {
-    if (fromB2(world_->GetGravity()) != physics_.gravity)
+    if (fromB2(world_->GetGravity()) != physics_.gravity && finite(physics_.gravity))
         world_->SetGravity(toB2(physics_.gravity));
     // Bodies first: colliders place their outlines relative to where their carriers now are.
     for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i], dt);
@@ -360,14 +447,24 @@ void World::syncBody(Body& rb, float dt) {
             rb.writtenBack_ = false;
         }
         if (now.position != rb.syncedPosition_ || now.angle != rb.syncedAngle_) {
+            rb.syncedPosition_ = now.position;
+            rb.syncedAngle_ = now.angle;
+            if (keepOut(rb, now)) return;
             b->SetTransform(toB2(now.position), now.angle);
+            if (rb.outside_) {  // back in the world, at rest if its speed was lost
+                rb.outside_ = false;
+                if (!finite(fromB2(b->GetLinearVelocity()))) b->SetLinearVelocity({0, 0});
+                if (!std::isfinite(b->GetAngularVelocity())) b->SetAngularVelocity(0);
+                b->SetEnabled(rb.simulated_);
+            }
             b->SetAwake(true);
             rb.syncedPosition_ = rb.bodyPosition_ = now.position;
             rb.syncedAngle_ = rb.bodyAngle_ = now.angle;
             ++transformMoves;
         }
     }
-    if (dt > 0 && rb.moveTarget_ && b->GetType() != b2_staticBody) {
+    if (rb.moveTarget_ && !inWorld(*rb.moveTarget_)) rb.moveTarget_.reset();
+    if (dt > 0 && rb.moveTarget_ && b->GetType() != b2_staticBody && !rb.outside_) {
         rb.velocityBeforeMove_ = fromB2(b->GetLinearVelocity());
         b->SetLinearVelocity(toB2((*rb.moveTarget_ - fromB2(b->GetPosition())) / dt));
     }
@@ -399,6 +496,11 @@ void World::syncCollider(Collider& c) {
         if (c.ownBody_) {
             const Pose2 now = poseOf(t);
             if (now.position != c.ownPosition_ || now.angle != c.ownAngle_) {
+                if (!validPose(now)) {
+                    teardown(c);
+                    build(c);  // says why, once
+                    return;
+                }
                 c.ownBody_->SetTransform(toB2(now.position), now.angle);
                 c.ownPosition_ = now.position;
                 c.ownAngle_ = now.angle;
@@ -426,9 +528,10 @@ void World::writeBack(Body& rb) {
         b->SetLinearVelocity(toB2(rb.velocityBeforeMove_));
         rb.moveTarget_.reset();
     }
-    if (b->GetType() == b2_staticBody) return;
+    if (b->GetType() == b2_staticBody || rb.outside_) return;
     const Vec2 p = fromB2(b->GetPosition());
     const float a = b->GetAngle();
+    if (keepOut(rb, {p, a})) return;
     if (p == rb.bodyPosition_ && a == rb.bodyAngle_) return;
     Transform& t = rb.transform();
     const std::uint64_t before = t.version();
@@ -814,6 +917,7 @@ void World::clear() {
     listened_.clear();
     rescan_ = false;
     kinematic_.clear();
+    liveBodies_ = 0;
     world_.reset();  // frees every body and fixture without calling the listener
     makeWorld();
     carriersChanged();

@@ -95,6 +95,16 @@ public:
 
     std::uint64_t transformMoves = 0;
 
+    /// Why a collider or body cannot be handed to Box2D where it stands (see kWorldLimit), or
+    /// nullptr.
+    [[nodiscard]] static const char* problemOf(const Collider& collider);
+    [[nodiscard]] static const char* problemOf(const Body& body);
+    /// Whether another rigid body may join (see kMaxBodies); notes the first refusal.
+    [[nodiscard]] bool roomForBody(const Body& body);
+    void bodyMade() { ++liveBodies_; }
+    /// Box2D's contact filter asks before each new pair: false past kMaxContacts.
+    [[nodiscard]] bool roomForContact();
+
 private:
     struct Callbacks;
     enum class Phase { Begin, Stay, Leave };
@@ -131,6 +141,10 @@ private:
     /// Fits the fixtures to the outline; false when the outline needs other fixtures.
     [[nodiscard]] bool placeShapes(Collider& collider);
     void writeBack(Body& body);
+    /// Takes a body out of the physics while it stands outside the world; true when it is out.
+    bool keepOut(Body& body, const Pose2& pose);
+    /// Notes on standard error that a collider or body left the physics, once per leave.
+    static void noteOutside(const SceneObject& object, const char* what, const char* why);
     void lookForNewPairs(b2Body& body);
     void kinematicOverlaps();
     void endKinematic(const FixturePair& pair);
@@ -179,6 +193,9 @@ private:
     std::uint32_t matrix_[32];
     std::uint64_t epoch_ = 1;
     bool dispatching_ = false;
+    int liveBodies_ = 0;  // rigid bodies with a Box2D body
+    bool bodyCapNoted_ = false;
+    bool contactCapNoted_ = false;
 };
 
 }  // namespace physics

@@ -60,7 +60,7 @@ void readAssetFile(const std::string& path, AssetList& into) {
         for (const auto& s : into.sounds)
             if (s.name == clip.name)
                 throwDataError({path, {}, place.field + ".name"},
-                               "duplicate sound \"" + clip.name + "\"");
+                               "duplicate sound " + quoteText(clip.name));
         into.sounds.push_back(std::move(clip));
     }
     i = 0;
@@ -79,24 +79,26 @@ void readAssetFile(const std::string& path, AssetList& into) {
         if (e.contains("color")) {
             if (!e["color"].is_string() || !isColour(e["color"].get<std::string>()))
                 throwDataError({path, {}, place.field + ".color"},
-                               "expected a colour \"#rrggbb\", got " + e["color"].dump());
+                               "expected a colour \"#rrggbb\", got " + quoteJson(e["color"]));
             sprite.color = e["color"].get<std::string>();
         }
         for (const auto& s : into.sprites)
             if (s.name == sprite.name)
                 throwDataError({path, {}, place.field + ".name"},
-                               "duplicate sprite \"" + sprite.name + "\"");
+                               "duplicate sprite " + quoteText(sprite.name));
         into.sprites.push_back(std::move(sprite));
     }
 }
 
 AssetList readAssetFolder(const std::string& folder) {
     AssetList out;
-    if (!fs::is_directory(folder)) return out;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return out;
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path().string());
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".json")
+            files.push_back(it->path().string());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) readAssetFile(f, out);
     return out;

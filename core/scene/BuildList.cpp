@@ -50,7 +50,7 @@ void readLayers(const Json& j, BuildList& out) {
         if (name.empty()) throwDataError(place, "a layer name may not be empty");
         if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
             value.get<std::int64_t>() > 31)
-            throwDataError(at, "expected a layer number 0-31, got " + value.dump());
+            throwDataError(at, "expected a layer number 0-31, got " + quoteJson(value));
         const auto n = value.get<std::size_t>();
         for (std::size_t i = 0; i < out.layers.size(); ++i)
             if (out.layers[i] == name && i != n)
@@ -109,9 +109,13 @@ BuildList readBuildList(const std::string& path, const std::string& scenesFolder
             throwDataError({path, {}, where + ".name"}, "duplicate scene name \"" + e.name +
                                                             "\" (also build index " +
                                                             std::to_string(byName[e.name]) + ")");
-        if (!fs::is_regular_file(e.file))
+        std::error_code ec;
+        if (!fs::is_regular_file(e.file, ec))
             throwDataError({path, {}, where + ".file"},
-                           "scene file \"" + e.file + "\" does not exist");
+                           "scene file " + quoteText(e.file) +
+                               (ec && ec != std::errc::no_such_file_or_directory
+                                    ? " cannot be used (" + ec.message() + ")"
+                                    : " does not exist"));
         byName[e.name] = e.index;
         byIndex[e.index] = e;
     }

@@ -28,9 +28,16 @@ public:
 /// Throws DataError (a LoadError) for `problem` at `place`.
 [[noreturn]] void throwDataError(const DataPlace& place, const std::string& problem);
 
-/// Parses a JSON file. A missing file or malformed JSON throws LoadError naming the file and,
-/// for syntax errors, the line and column.
+/// Deepest nesting of arrays and objects a data file may have. Object trees need two levels
+/// per generation ("children": [ {...} ]), so this leaves room for kMaxObjectDepth.
+inline constexpr std::size_t kMaxJsonDepth = 256;
+
+/// Parses a JSON file. A missing or unreadable file, malformed JSON, a number out of range,
+/// nesting deeper than kMaxJsonDepth and a key given twice in one object throw LoadError
+/// naming the file and, where it is known, the line and column.
 [[nodiscard]] Json readJsonFile(const std::string& path);
+/// The same for JSON text that came from `file`.
+[[nodiscard]] Json parseJsonText(const std::string& text, const std::string& file);
 
 /// The JSON type of `j` in words ("a string", "an array", ...), for messages.
 [[nodiscard]] std::string jsonKind(const Json& j);

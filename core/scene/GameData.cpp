@@ -33,9 +33,12 @@ namespace {
 /// Regular files of `folder` with extension `ext`, sorted; none when the folder is missing.
 std::vector<std::string> filesIn(const std::string& folder, const std::string& ext) {
     std::vector<std::string> out;
-    if (!fs::is_directory(folder)) return out;
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file() && e.path().extension() == ext) out.push_back(e.path().string());
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return out;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ext)
+            out.push_back(it->path().string());
     std::sort(out.begin(), out.end());
     return out;
 }

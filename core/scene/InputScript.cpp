@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -57,13 +58,21 @@ std::vector<std::string> splitScriptLine(const std::string& line) {
 
 namespace {
 
-float toFloat(const std::string& s, const char* what = "a number") {
+double toDouble(const std::string& s, const char* what) {
     char* end = nullptr;
-    errno = 0;
-    const float v = std::strtof(s.c_str(), &end);
-    if (s.empty() || end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v))
-        throw std::invalid_argument(std::string("expected ") + what + ", got \"" + s + "\"");
+    const double v = std::strtod(s.c_str(), &end);
+    // Too small to tell from 0 is fine (it reads as 0 or nearly so); too large is not.
+    if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v))
+        throw std::invalid_argument(std::string("expected ") + what + ", got " + quoteText(s));
     return v;
+}
+
+float toFloat(const std::string& s, const char* what = "a number") {
+    const double v = toDouble(s, what);
+    if (std::abs(v) > static_cast<double>(FLT_MAX))
+        throw std::invalid_argument(std::string("expected ") + what + " in the float range, got " +
+                                    quoteText(s));
+    return static_cast<float>(v);
 }
 
 int toInt(const std::string& s) {
@@ -72,14 +81,14 @@ int toInt(const std::string& s) {
     const long v = std::strtol(s.c_str(), &end, 10);
     if (s.empty() || end != s.c_str() + s.size() || errno == ERANGE || v < INT32_MIN ||
         v > INT32_MAX)
-        throw std::invalid_argument("expected an integer, got \"" + s + "\"");
+        throw std::invalid_argument("expected an integer, got " + quoteText(s));
     return static_cast<int>(v);
 }
 
 bool toBool(const std::string& s) {
     if (s == "true") return true;
     if (s == "false") return false;
-    throw std::invalid_argument("expected true or false, got \"" + s + "\"");
+    throw std::invalid_argument("expected true or false, got " + quoteText(s));
 }
 
 Arg toArg(ArgType type, const std::string& s) {
@@ -102,14 +111,14 @@ Reachability toReachability(const std::string& s) {
     if (s == "none") return Reachability::None;
     if (s == "carrier") return Reachability::CarrierData;
     if (s == "local") return Reachability::LocalNetwork;
-    throw std::invalid_argument("expected none, carrier or local, got \"" + s + "\"");
+    throw std::invalid_argument("expected none, carrier or local, got " + quoteText(s));
 }
 
 ShowResult toShowResult(const std::string& s) {
     if (s == "failed") return ShowResult::Failed;
     if (s == "skipped") return ShowResult::Skipped;
     if (s == "finished") return ShowResult::Finished;
-    throw std::invalid_argument("expected failed, skipped or finished, got \"" + s + "\"");
+    throw std::invalid_argument("expected failed, skipped or finished, got " + quoteText(s));
 }
 
 bool isShowResult(const std::string& s) {
@@ -147,25 +156,26 @@ Settings::Value toSetting(const std::string& type, const std::string& value) {
 
 const OpInfo& checkedOp(const std::string& behaviour, const std::string& op) {
     const ComponentInfo* info = ComponentRegistry::global().find(behaviour);
-    if (!info) throw std::invalid_argument("unknown behaviour \"" + behaviour + "\"");
+    if (!info) throw std::invalid_argument("unknown behaviour " + quoteText(behaviour));
     const OpInfo* o = info->op(op);
-    if (!o) throw std::invalid_argument("\"" + behaviour + "\" has no operation \"" + op + "\"");
+    if (!o)
+        throw std::invalid_argument(quoteText(behaviour) + " has no operation " + quoteText(op));
     return *o;
 }
 
 void checkCall(const std::vector<std::string>& a) {
     const OpInfo& op = checkedOp(a[1], a[2]);
     if (op.arg == ArgType::None && a.size() > 3)
-        throw std::invalid_argument("operation \"" + a[2] + "\" takes no argument");
+        throw std::invalid_argument("operation " + quoteText(a[2]) + " takes no argument");
     if (op.arg != ArgType::None && a.size() < 4)
-        throw std::invalid_argument("operation \"" + a[2] + "\" takes a " + argTypeName(op.arg) +
-                                    " argument");
+        throw std::invalid_argument("operation " + quoteText(a[2]) + " takes a " +
+                                    argTypeName(op.arg) + " argument");
     if (a.size() > 3) (void)toArg(op.arg, a[3]);
 }
 
 SceneObject& object(ScriptHost& h, const std::string& path) {
     SceneObject* o = findObjectByPath(h.engine, path);
-    if (!o) throw std::runtime_error("no object \"" + path + "\"");
+    if (!o) throw std::runtime_error("no object " + quoteText(path));
     return *o;
 }
 
@@ -173,7 +183,7 @@ template <class T>
 T& componentOf(ScriptHost& h, const std::string& path, const char* what) {
     SceneObject& o = object(h, path);
     T* c = o.get<T>();
-    if (!c) throw std::runtime_error("object \"" + path + "\" has no " + what);
+    if (!c) throw std::runtime_error("object " + quoteText(path) + " has no " + what);
     return *c;
 }
 
@@ -219,23 +229,23 @@ std::map<std::string, ScriptVerb> builtInVerbs() {
     v["type"] = {2, 2, "type PATH TEXT", none, [](ScriptHost& h, const Args& a) {
                      componentOf<InputField>(h, a[0], "InputField").type(a[1]);
                  }};
-    v["call"] = {
-        3, 4, "call PATH BEHAVIOUR OPERATION [ARGUMENT]", checkCall,
-        [](ScriptHost& h, const Args& a) {
-            SceneObject& o = object(h, a[0]);
-            Component* target = nullptr;
-            for (const auto& c : o.components())
-                if (c && !c->isDestroyed() && c->info() && c->info()->name == a[1]) {
-                    target = c.get();
-                    break;
-                }
-            if (!target)
-                throw std::runtime_error("object \"" + a[0] + "\" has no \"" + a[1] + "\"");
-            const OpInfo& op = checkedOp(a[1], a[2]);
-            const Arg arg = a.size() > 3 ? toArg(op.arg, a[3]) : Arg{};
-            const std::string err = callOperation(*target, a[2], arg);
-            if (!err.empty()) throw std::runtime_error(err);
-        }};
+    v["call"] = {3, 4, "call PATH BEHAVIOUR OPERATION [ARGUMENT]", checkCall,
+                 [](ScriptHost& h, const Args& a) {
+                     SceneObject& o = object(h, a[0]);
+                     Component* target = nullptr;
+                     for (const auto& c : o.components())
+                         if (c && !c->isDestroyed() && c->info() && c->info()->name == a[1]) {
+                             target = c.get();
+                             break;
+                         }
+                     if (!target)
+                         throw std::runtime_error("object " + quoteText(a[0]) + " has no " +
+                                                  quoteText(a[1]));
+                     const OpInfo& op = checkedOp(a[1], a[2]);
+                     const Arg arg = a.size() > 3 ? toArg(op.arg, a[3]) : Arg{};
+                     const std::string err = callOperation(*target, a[2], arg);
+                     if (!err.empty()) throw std::runtime_error(err);
+                 }};
     v["network"] = {1, 1, "network none|carrier|local",
                     [](const Args& a) { (void)toReachability(a[0]); },
                     [](ScriptHost& h, const Args& a) {
@@ -249,7 +259,7 @@ std::map<std::string, ScriptVerb> builtInVerbs() {
         [](const Args& a) {
             RuntimePlatform p;
             if (!parseRuntimePlatform(a[0], p))
-                throw std::invalid_argument("unknown running platform \"" + a[0] + "\"");
+                throw std::invalid_argument("unknown running platform " + quoteText(a[0]));
         },
         [](ScriptHost& h, const Args& a) {
             parseRuntimePlatform(a[0], scriptedPlatform(h).runtimeValue);
@@ -297,16 +307,16 @@ std::map<std::string, ScriptVerb> builtInVerbs() {
                               throw std::invalid_argument("a time scale is 0 or more");
                       },
                       [](ScriptHost& h, const Args& a) { h.engine.setTimeScale(toFloat(a[0])); }};
-    v["load"] = {1, 1, "load SCENE|BUILD-INDEX", none, [](ScriptHost& h, const Args& a) {
-                     bool ok = false;
-                     try {
-                         ok = h.engine.loadScene(toInt(a[0]));
-                     } catch (const std::invalid_argument&) {
-                         ok = h.engine.loadScene(a[0]);
-                     }
-                     if (!ok)
-                         throw std::runtime_error("no scene \"" + a[0] + "\" in the build list");
-                 }};
+    v["load"] = {
+        1, 1, "load SCENE|BUILD-INDEX", none, [](ScriptHost& h, const Args& a) {
+            bool ok = false;
+            try {
+                ok = h.engine.loadScene(toInt(a[0]));
+            } catch (const std::invalid_argument&) {
+                ok = h.engine.loadScene(a[0]);
+            }
+            if (!ok) throw std::runtime_error("no scene " + quoteText(a[0]) + " in the build list");
+        }};
     v["quit"] = {0, 0, "quit", none, [](ScriptHost& h, const Args&) { h.engine.quit(); }};
     v["dump"] = {1, 1, "dump FILE", none, [](ScriptHost& h, const Args& a) {
                      if (!h.dump) throw std::runtime_error("this run cannot write state dumps");
@@ -323,6 +333,11 @@ std::map<std::string, ScriptVerb> builtInVerbs() {
     return v;
 }
 
+std::string tooLate(const std::string& w) {
+    return "a time after the longest run (" + std::to_string(kMaxRunFrames) +
+           " frames): " + quoteText(w);
+}
+
 // Time word: seconds ("1.5", "1.5s") or a frame count ("90f").
 std::int64_t toFrame(const std::string& w) {
     if (!w.empty() && w.back() == 'f') {
@@ -330,16 +345,19 @@ std::int64_t toFrame(const std::string& w) {
         char* end = nullptr;
         errno = 0;
         const long long f = std::strtoll(n.c_str(), &end, 10);
-        if (n.empty() || end != n.c_str() + n.size() || errno == ERANGE || f < 0)
-            throw std::invalid_argument("expected a frame count like \"90f\", got \"" + w + "\"");
+        if (n.empty() || end != n.c_str() + n.size() || n[0] == '-' || n[0] == '+')
+            throw std::invalid_argument("expected a frame count like \"90f\", got " + quoteText(w));
+        if (errno == ERANGE || f > kMaxRunFrames) throw std::invalid_argument(tooLate(w));
         return f;
     }
     const std::string n = !w.empty() && w.back() == 's' ? w.substr(0, w.size() - 1) : w;
-    const float t = toFloat(n, "a time in seconds (\"1.5\") or frames (\"90f\")");
-    if (t < 0) throw std::invalid_argument("a time cannot be negative: \"" + w + "\"");
+    const double t = toDouble(n, "a time in seconds (\"1.5\") or frames (\"90f\")");
+    if (t < 0) throw std::invalid_argument("a time cannot be negative: " + quoteText(w));
+    // Past the longest run the frame would not even be a number.
+    const double frame = t * InputScript::kFramesPerSecond;
+    if (frame > static_cast<double>(kMaxRunFrames)) throw std::invalid_argument(tooLate(w));
     // The small allowance keeps 0.5 s at frame 30 despite rounding in the product.
-    return static_cast<std::int64_t>(
-        std::ceil(static_cast<double>(t) * InputScript::kFramesPerSecond - 1e-4));
+    return std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil(frame - 1e-4)));
 }
 
 }  // namespace
@@ -383,7 +401,8 @@ InputScript InputScript::parse(std::istream& in, const std::string& file) {
         if (it == scriptVerbs().end()) {
             std::string known;
             for (const auto& [name, v] : scriptVerbs()) known += (known.empty() ? "" : ", ") + name;
-            throw ScriptError(where + "unknown command \"" + c.verb + "\" (known: " + known + ")");
+            throw ScriptError(where + "unknown command " + quoteText(c.verb) + " (known: " + known +
+                              ")");
         }
         const ScriptVerb& verb = it->second;
         if (c.args.size() < verb.minArgs || c.args.size() > verb.maxArgs)
@@ -412,6 +431,9 @@ void InputScript::runDue(std::int64_t framesRun, ScriptHost& host) {
         const ScriptCommand& c = commands_[next_++];
         try {
             scriptVerbs().at(c.verb).run(host, c.args);
+        } catch (const ScriptOutputError& e) {
+            throw ScriptOutputError(c.file + ":" + std::to_string(c.line) + ": " + c.verb + ": " +
+                                    e.what());
         } catch (const ScriptError&) {
             throw;
         } catch (const std::exception& e) {

@@ -22,6 +22,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Longest run, in frames (about 193 days at 60 frames a second): the most `--frames` takes,
+/// and the latest time a script command may name.
+inline constexpr std::int64_t kMaxRunFrames = 1'000'000'000;
+
+/// A command whose output could not be written (a dump to a full disk): "file:line: problem".
+/// Hosts throw it, without the place, from their dump; runDue adds the place.
+class ScriptOutputError : public ScriptError {
+public:
+    using ScriptError::ScriptError;
+};
+
 /// One command line of a script.
 struct ScriptCommand {
     std::string file;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "core/Brisko.h"
@@ -27,6 +28,19 @@ std::string canonical(const std::string& path) {
     return ec ? path : c.string();
 }
 
+bool isFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+// Whether two paths name one file (existing or not).
+bool sameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    return canonical(a) == canonical(b);
+}
+
 }  // namespace
 
 HeadlessRun::HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err,
@@ -47,12 +61,35 @@ std::int64_t HeadlessRun::frameBudget() const {
 }
 
 int HeadlessRun::prepare() {
-    if (options_.frames && *options_.frames < 0) {
-        err_ << "morbelix: --frames must be 0 or more\n";
+    if (options_.frames && (*options_.frames < 0 || *options_.frames > kMaxRunFrames)) {
+        err_ << "morbelix: --frames must be from 0 to " << kMaxRunFrames << ", got "
+             << *options_.frames << "\n";
         return kExitBadArguments;
     }
-    if (options_.seconds && !(*options_.seconds >= 0)) {
-        err_ << "morbelix: --seconds must be 0 or more\n";
+    if (options_.seconds && !(*options_.seconds >= 0 && *options_.seconds <= kMaxRunSeconds)) {
+        err_ << "morbelix: --seconds must be from 0 to "
+             << static_cast<std::int64_t>(kMaxRunSeconds) << ", got " << *options_.seconds << "\n";
+        return kExitBadArguments;
+    }
+    // Outputs never write over the inputs of the run, nor over each other.
+    const std::string sceneFile = isFile(options_.scene) ? options_.scene : "";
+    const struct {
+        const std::string& output;
+        const char* option;
+    } outputs[] = {{options_.traceFile, "--trace"}, {options_.dumpFile, "--dump"}};
+    for (const auto& out : outputs) {
+        const char* clash = sameFile(out.output, options_.inputScript) ? "the input script"
+                            : sameFile(out.output, sceneFile)          ? "the scene file"
+                                                                       : nullptr;
+        if (clash) {
+            err_ << "morbelix: " << out.option << " " << quoteText(out.output)
+                 << " would write over " << clash << "\n";
+            return kExitBadArguments;
+        }
+    }
+    if (sameFile(options_.traceFile, options_.dumpFile)) {
+        err_ << "morbelix: --trace and --dump name the same file " << quoteText(options_.dumpFile)
+             << "\n";
         return kExitBadArguments;
     }
     RuntimePlatform runtime;
@@ -114,9 +151,21 @@ int HeadlessRun::prepare() {
             startIndex = 0;
         } else if (const BuildEntry* entry = data->buildList.find(options_.scene)) {
             startIndex = entry->index;
-        } else if (looksLikeFile(options_.scene) || fs::is_regular_file(options_.scene)) {
-            if (!fs::is_regular_file(options_.scene)) {
-                err_ << "morbelix: no scene file \"" << options_.scene << "\"\n";
+        } else if (looksLikeFile(options_.scene) || isFile(options_.scene)) {
+            // A scene file that is not there or cannot be read is a bad argument, like a
+            // script that cannot be read; what it holds is data.
+            std::error_code ec;
+            if (!fs::is_regular_file(options_.scene, ec)) {
+                err_ << "morbelix: no scene file " << quoteText(options_.scene)
+                     << (ec && ec != std::errc::no_such_file_or_directory
+                             ? " (" + ec.message() + ")"
+                             : "")
+                     << "\n";
+                return kExitBadArguments;
+            }
+            if (!std::ifstream(options_.scene)) {
+                err_ << "morbelix: cannot read the scene file " << quoteText(options_.scene)
+                     << "\n";
                 return kExitBadArguments;
             }
             for (const auto& entry : data->buildList.scenes)
@@ -127,15 +176,15 @@ int HeadlessRun::prepare() {
                 // may repeat a build list name, which then still loads the build list's scene.
                 SceneDoc doc = readSceneFile(options_.scene, data->buildList.layers);
                 if (doc.namedInFile && data->buildList.find(doc.name))
-                    throwDataError(
-                        {options_.scene, {}, "name"},
-                        "the build list already has a different scene named \"" + doc.name + "\"");
+                    throwDataError({options_.scene, {}, "name"},
+                                   "the build list already has a different scene named " +
+                                       quoteText(doc.name));
                 startIndex = static_cast<int>(data->scenes.size());
                 extra.push_back(std::move(doc));
             }
         } else {
-            err_ << "morbelix: no scene named \"" << options_.scene << "\" in the build list "
-                 << data->buildList.file << ", and no such file\n";
+            err_ << "morbelix: no scene named " << quoteText(options_.scene)
+                 << " in the build list " << data->buildList.file << ", and no such file\n";
             return kExitBadArguments;
         }
         // The start scene may give the player record's value at launch.
@@ -150,28 +199,40 @@ int HeadlessRun::prepare() {
     } catch (const LoadError& e) {
         err_ << e.what() << "\n";
         return kExitBadData;
+    } catch (const fs::filesystem_error& e) {
+        // The loader asks with error codes; anything the file system still throws is reported.
+        err_ << "morbelix: " << e.what() << "\n";
+        return kExitBadData;
     }
     return kExitOk;
 }
 
 int HeadlessRun::run() {
     Engine& engine = *engine_;
-    ScriptHost host{engine,
-                    [&engine](const std::string& file) {
-                        if (!writeStateDump(engine, file))
-                            throw std::runtime_error("cannot write \"" + file + "\"");
-                    },
-                    nullptr, &err_};
+    ScriptHost host{
+        engine,
+        [this, &engine](const std::string& file) {
+            if (sameFile(file, options_.inputScript) || sameFile(file, options_.traceFile))
+                throw ScriptOutputError(quoteText(file) +
+                                        " would write over the input script or the trace");
+            if (std::string why = writeStateDump(engine, file); !why.empty())
+                throw ScriptOutputError(why);
+        },
+        nullptr, &err_};
+    auto traceFailed = [this] { return trace_ && !trace_->problem().empty(); };
     const std::int64_t budget = frameBudget();
     const float dt = 1.0f / kRunFramesPerSecond;
     try {
-        for (std::int64_t n = 0; n < budget && !engine.quitRequested(); ++n) {
+        for (std::int64_t n = 0; n < budget && !engine.quitRequested() && !traceFailed(); ++n) {
             if (script_) script_->runDue(n, host);
             if (engine.quitRequested()) break;
             engine.frame(dt);
         }
         // Commands timed at the very end (a last dump) still run.
-        if (script_ && !engine.quitRequested()) script_->runDue(budget, host);
+        if (script_ && !engine.quitRequested() && !traceFailed()) script_->runDue(budget, host);
+    } catch (const ScriptOutputError& e) {
+        err_ << e.what() << "\n";
+        return kExitOutputFailed;
     } catch (const ScriptError& e) {
         err_ << e.what() << "\n";
         return kExitScriptFailed;
@@ -186,8 +247,16 @@ int HeadlessRun::run() {
     if (script_ && script_->pending() > 0)
         err_ << "morbelix: " << script_->pending() << " command(s) of " << options_.inputScript
              << " are timed after the end of the run and did not run\n";
-    if (!options_.dumpFile.empty() && !writeStateDump(engine, options_.dumpFile))
-        return kExitBadArguments;
+    if (trace_ && !trace_->close()) {
+        err_ << "morbelix: " << trace_->problem() << "\n";
+        return kExitOutputFailed;
+    }
+    if (!options_.dumpFile.empty()) {
+        if (std::string why = writeStateDump(engine, options_.dumpFile); !why.empty()) {
+            err_ << "morbelix: dump: " << why << "\n";
+            return kExitOutputFailed;
+        }
+    }
     out_.flush();
     return kExitOk;
 }

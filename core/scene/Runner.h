@@ -19,7 +19,16 @@ namespace mx {
 struct GameData;
 
 /// Exit codes of a run.
-enum ExitCode : int { kExitOk = 0, kExitBadArguments = 1, kExitBadData = 2, kExitScriptFailed = 3 };
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitBadArguments = 1,  ///< bad options, or an input (script, scene file) that cannot be read
+    kExitBadData = 2,       ///< bad scene data
+    kExitScriptFailed = 3,  ///< a script command that cannot be carried out
+    kExitOutputFailed = 4,  ///< a dump or the trace could not be written whole
+};
+
+/// Longest run in seconds (see kMaxRunFrames).
+inline constexpr double kMaxRunSeconds = static_cast<double>(kMaxRunFrames) / 60;
 
 struct RunOptions {
     std::string root;   ///< data folder holding scenes/ and assets/

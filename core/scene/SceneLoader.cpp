@@ -9,6 +9,8 @@
 
 #include "core/Engine.h"
 #include "core/Physics.h"
+#include "core/physics/Body.h"
+#include "core/physics/Collider.h"
 #include "core/scene/BuildList.h"
 #include "core/scene/DataError.h"
 
@@ -28,15 +30,25 @@ struct Parser {
         throwDataError({file, object, field}, why);
     }
 
-    Vec3 vec(const Json& j, const std::string& object, const std::string& field,
-             float fillZ) const {
+    /// A number of a transform, within +-limit (the loader's documented ranges).
+    float number(const Json& j, const std::string& object, const std::string& field,
+                 float limit) const {
+        if (!j.is_number()) fail(object, field, "expected numbers, got " + quoteJson(j));
+        const double d = j.get<double>();
+        if (!(std::abs(d) <= static_cast<double>(limit)))
+            fail(object, field,
+                 "expected numbers from -" + std::to_string(static_cast<long>(limit)) + " to " +
+                     std::to_string(static_cast<long>(limit)) + ", got " + quoteJson(j));
+        return static_cast<float>(d);
+    }
+
+    Vec3 vec(const Json& j, const std::string& object, const std::string& field, float fillZ,
+             float limit) const {
         if (!j.is_array() || j.size() < 2 || j.size() > 3)
-            fail(object, field, "expected [x, y] or [x, y, z], got " + j.dump());
+            fail(object, field, "expected [x, y] or [x, y, z], got " + quoteJson(j));
         Vec3 v{0, 0, fillZ};
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) fail(object, field, "expected numbers, got " + j.dump());
-            v[static_cast<int>(i)] = j[i].get<float>();
-        }
+        for (std::size_t i = 0; i < j.size(); ++i)
+            v[static_cast<int>(i)] = number(j[i], object, field, limit);
         return v;
     }
 
@@ -45,17 +57,18 @@ struct Parser {
         for (const auto& [key, value] : j.items()) {
             const std::string field = "transform." + key;
             if (key == "position") {
-                o.position = vec(value, o.path, field, 0);
+                o.position = vec(value, o.path, field, 0, kWorldLimit);
             } else if (key == "rotation") {
                 // A plain number turns about z, the usual case in 2D.
-                o.rotation = value.is_number() ? Vec3{0, 0, value.get<float>()}
-                                               : vec(value, o.path, field, 0);
+                o.rotation = value.is_number()
+                                 ? Vec3{0, 0, number(value, o.path, field, kMaxDegrees)}
+                                 : vec(value, o.path, field, 0, kMaxDegrees);
             } else if (key == "scale") {
                 if (value.is_number()) {
-                    const float s = value.get<float>();
+                    const float s = number(value, o.path, field, kMaxScale);
                     o.scale = {s, s, s};
                 } else {
-                    o.scale = vec(value, o.path, field, 1);
+                    o.scale = vec(value, o.path, field, 1, kMaxScale);
                 }
             } else {
                 fail(o.path, field,
@@ -74,12 +87,13 @@ struct Parser {
         const std::string type = j["type"].get<std::string>();
         c.info = registry.find(type);
         if (!c.info)
-            fail(o.path, where + ".type", "unknown component or behaviour \"" + type + "\"");
+            fail(o.path, where + ".type", "unknown component or behaviour " + quoteText(type));
         for (const auto& [key, value] : j.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
                 if (!value.is_boolean())
-                    fail(o.path, type + ".enabled", "expected true or false, got " + value.dump());
+                    fail(o.path, type + ".enabled",
+                         "expected true or false, got " + quoteJson(value));
                 c.enabled = value.get<bool>();
             } else if (key == "fields") {
                 if (!value.is_object())
@@ -87,7 +101,7 @@ struct Parser {
                 for (const auto& [name, v] : value.items())
                     if (!c.info->field(name))
                         fail(o.path, type + "." + name,
-                             "\"" + type + "\" has no field \"" + name + "\"");
+                             "" + quoteText(type) + " has no field " + quoteText(name));
                 c.fields = value;
             } else {
                 fail(o.path, where + "." + key,
@@ -120,30 +134,38 @@ struct Parser {
         return out;
     }
 
-    ObjectDef object(const Json& j, const std::string& parentPath, const std::string& where) const {
+    ObjectDef object(const Json& j, const std::string& parentPath, const std::string& where,
+                     int depth = 1) const {
         if (!j.is_object()) fail(parentPath, where, "expected an object, got " + jsonKind(j));
+        if (depth > kMaxObjectDepth)
+            fail(parentPath, where,
+                 "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         ObjectDef o;
         if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
             fail(parentPath, where + ".name", "every object needs a non-empty \"name\"");
         o.name = j["name"].get<std::string>();
+        if (o.name.size() > kMaxNameLength)
+            fail(parentPath, where + ".name",
+                 "an object name has at most " + std::to_string(kMaxNameLength) +
+                     " characters, got " + quoteText(o.name));
         if (o.name.find('/') != std::string::npos)
             fail(parentPath, where + ".name",
-                 "an object name may not contain '/': \"" + o.name + "\"");
+                 "an object name may not contain '/': " + quoteText(o.name));
         o.path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
         for (const auto& [key, value] : j.items()) {
             if (key == "name") continue;
             if (key == "tag") {
                 if (!value.is_string() || value.get<std::string>().empty())
-                    fail(o.path, "tag", "expected a non-empty tag name, got " + value.dump());
+                    fail(o.path, "tag", "expected a non-empty tag name, got " + quoteJson(value));
                 o.tag = value.get<std::string>();
             } else if (key == "layer") {
                 o.layer = layerFromJson(layers, value);
                 if (o.layer < 0)
                     fail(o.path, "layer",
-                         "unknown layer " + value.dump() + " (a number 0-31 or a layer name)");
+                         "unknown layer " + quoteJson(value) + " (a number 0-31 or a layer name)");
             } else if (key == "active") {
                 if (!value.is_boolean())
-                    fail(o.path, "active", "expected true or false, got " + value.dump());
+                    fail(o.path, "active", "expected true or false, got " + quoteJson(value));
                 o.active = value.get<bool>();
             } else if (key == "transform") {
                 transform(value, o);
@@ -157,7 +179,7 @@ struct Parser {
                     fail(o.path, "children", "expected an array, got " + jsonKind(value));
                 for (std::size_t i = 0; i < value.size(); ++i)
                     o.children.push_back(
-                        object(value[i], o.path, "children[" + std::to_string(i) + "]"));
+                        object(value[i], o.path, "children[" + std::to_string(i) + "]", depth + 1));
             } else if (key == "comment") {
                 // A note for whoever edits the data; the game never reads it.
                 if (!value.is_string())
@@ -195,6 +217,38 @@ void applyCollisions(Physics& physics,
             if (physics.layersCollide(layer, b) != touch)
                 physics.setLayerCollision(layer, b, touch);
         }
+}
+
+/// Every body and collider of the built trees must stand where the physics can take it, and a
+/// scene may hold at most kMaxBodies bodies; the first problem throws DataError.
+void checkPhysics(const std::vector<SceneObject*>& roots, const std::string& file) {
+    std::size_t bodies = 0;
+    std::vector<const SceneObject*> todo(roots.rbegin(), roots.rend());
+    while (!todo.empty()) {
+        const SceneObject* o = todo.back();
+        todo.pop_back();
+        for (const auto& c : o->components()) {
+            std::string why;
+            if (const auto* body = dynamic_cast<const Body*>(c.get())) {
+                ++bodies;
+                why = Physics::placementProblem(*body);
+            } else if (const auto* collider = dynamic_cast<const Collider*>(c.get())) {
+                why = Physics::placementProblem(*collider);
+            }
+            if (!why.empty())
+                throwDataError({file, o->path(), c->typeName()},
+                               "the physics cannot take it: " + why + " (positions and sizes " +
+                                   "within " + std::to_string(static_cast<long>(kWorldLimit)) +
+                                   " units of the origin)");
+        }
+        const auto& children = o->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            todo.push_back(&(*it)->object());
+    }
+    if (bodies > static_cast<std::size_t>(kMaxBodies))
+        throwDataError({file, {}, {}}, "it holds " + std::to_string(bodies) +
+                                           " bodies; a scene may hold at most " +
+                                           std::to_string(kMaxBodies));
 }
 
 }  // namespace
@@ -278,7 +332,7 @@ SceneDoc parseTemplates(const Json& doc, const std::string& file,
     std::set<std::string> names;
     for (const auto& t : out.roots)
         if (!names.insert(t.name).second)
-            p.fail(t.path, "name", "duplicate template name \"" + t.name + "\"");
+            p.fail(t.path, "name", "duplicate template name " + quoteText(t.name));
     return out;
 }
 
@@ -309,28 +363,28 @@ public:
     Engine& engine() override { return engine_; }
 
     SceneObject& object(const Json& ref) override {
-        if (!ref.is_string()) fail("expected an object path (a string), got " + ref.dump());
+        if (!ref.is_string()) fail("expected an object path (a string), got " + quoteJson(ref));
         const std::string path = ref.get<std::string>();
         auto it = scope_->find(path);
-        if (it == scope_->end() || it->second.empty()) fail("no object at path \"" + path + "\"");
+        if (it == scope_->end() || it->second.empty()) fail("no object at path " + quoteText(path));
         if (it->second.size() > 1)
-            fail("the path \"" + path + "\" names " + std::to_string(it->second.size()) +
+            fail("the path " + quoteText(path) + " names " + std::to_string(it->second.size()) +
                  " objects; give them different names");
         return *it->second.front();
     }
     SceneObject& templ(const std::string& name) override {
         SceneObject* t = res_.findTemplate ? res_.findTemplate(name) : nullptr;
-        if (!t) fail("no template named \"" + name + "\"");
+        if (!t) fail("no template named " + quoteText(name));
         return *t;
     }
     ClipRef clip(const std::string& name) override {
         ClipRef c = res_.assets ? res_.assets->clip(name) : nullptr;
-        if (!c) fail("no sound named \"" + name + "\"");
+        if (!c) fail("no sound named " + quoteText(name));
         return c;
     }
     SpriteRef sprite(const std::string& name) override {
         SpriteRef s = res_.assets ? res_.assets->sprite(name) : nullptr;
-        if (!s) fail("no sprite named \"" + name + "\"");
+        if (!s) fail("no sprite named " + quoteText(name));
         return s;
     }
     [[noreturn]] void fail(const std::string& message) override { throwDataError(place_, message); }
@@ -457,7 +511,7 @@ std::vector<SceneObject*> buildTemplates(Engine& engine, const std::vector<Scene
                                                              "\" (also in " + it->second + ")");
             if (engine.findTemplate(t.name))
                 throwDataError({f.file, t.path, "name"},
-                               "a template named \"" + t.name + "\" is already loaded");
+                               "a template named " + quoteText(t.name) + " is already loaded");
         }
     // Templates of these files resolve among themselves first, then in the given resources.
     SceneResources r = withDefaults(engine, res);
@@ -479,6 +533,11 @@ std::vector<SceneObject*> buildTemplates(Engine& engine, const std::vector<Scene
                 fresh[t.name] = &b.create(t, nullptr, true, f.file, scopes.back());
             }
         b.loadFields();
+        for (const auto& f : files) {
+            std::vector<SceneObject*> own;
+            for (const auto& t : f.roots) own.push_back(fresh[t.name]);
+            checkPhysics(own, f.file);
+        }
     } catch (...) {
         b.rollback();
         throw;
@@ -490,7 +549,7 @@ void validateScene(Engine& like, const SceneDoc& doc, const SceneResources& res)
     Engine scratch;
     scratch.trace().setRecording(false);
     scratch.layerNames = like.layerNames;
-    buildCheckedScene(scratch, doc, withDefaults(like, res));
+    checkPhysics(buildCheckedScene(scratch, doc, withDefaults(like, res)), doc.file);
 }
 
 }  // namespace mx

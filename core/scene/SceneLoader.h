@@ -18,6 +18,16 @@ namespace mx {
 
 class AssetStore;
 
+/// Deepest object tree a scene or template file may hold (a root is depth 1): deeper trees are
+/// refused at load, so nothing that walks a tree can be made to recurse without bound.
+inline constexpr int kMaxObjectDepth = 100;
+/// Largest local scale factor (either sign) a transform may have in the data; positions keep
+/// within kWorldLimit (core/Physics.h), rotations within kMaxDegrees.
+inline constexpr float kMaxScale = 10000.0f;
+inline constexpr float kMaxDegrees = 1000000.0f;
+/// Longest object name (a path joins up to kMaxObjectDepth of them).
+inline constexpr std::size_t kMaxNameLength = 256;
+
 /// One component of an object as the data gives it.
 struct ComponentDef {
     const ComponentInfo* info = nullptr;

@@ -1,8 +1,9 @@
 // State dumps through the component registry.
 #include "core/scene/StateDump.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <iostream>
 
 #include "core/AudioSource.h"
 #include "core/Brisko.h"
@@ -61,6 +62,10 @@ void dumpObject(const SceneObject& o, OJson& out) {
 
 bool isScalar(const OJson& j) { return !j.is_object() && !j.is_array(); }
 
+// Compact JSON text; bytes that are not UTF-8 (typed into a field, read from stored settings)
+// are written as U+FFFD rather than failing the whole dump.
+std::string text(const OJson& j) { return j.dump(-1, ' ', false, OJson::error_handler_t::replace); }
+
 void format(const OJson& j, int depth, std::string& out) {
     const std::string pad(static_cast<std::size_t>(depth + 1) * 2, ' ');
     const std::string close(static_cast<std::size_t>(depth) * 2, ' ');
@@ -74,7 +79,7 @@ void format(const OJson& j, int depth, std::string& out) {
         for (const auto& [key, value] : j.items()) {
             if (!first) out += ",\n";
             first = false;
-            out += pad + OJson(key).dump() + ": ";
+            out += pad + text(OJson(key)) + ": ";
             format(value, depth + 1, out);
         }
         out += "\n" + close + "}";
@@ -83,7 +88,7 @@ void format(const OJson& j, int depth, std::string& out) {
         for (const auto& e : j) flat = flat && isScalar(e);
         if (flat) {
             out += "[";
-            for (std::size_t i = 0; i < j.size(); ++i) out += (i ? ", " : "") + j[i].dump();
+            for (std::size_t i = 0; i < j.size(); ++i) out += (i ? ", " : "") + text(j[i]);
             out += "]";
             return;
         }
@@ -94,7 +99,7 @@ void format(const OJson& j, int depth, std::string& out) {
         }
         out += "\n" + close + "]";
     } else {
-        out += j.dump();
+        out += text(j);
     }
 }
 
@@ -118,9 +123,14 @@ nlohmann::ordered_json dumpState(Engine& engine) {
     OJson objects = OJson::array();
     for (const SceneObject* root : engine.roots()) dumpObject(*root, objects);
     j["objects"] = std::move(objects);
+    // The keys come sorted and unique: appended without the ordered map's linear look-up,
+    // which would make a dump's time grow with the square of the settings.
     OJson settings = OJson::object();
-    for (const auto& [key, value] : engine.settings().values())
-        std::visit([&](const auto& v) { settings[key] = v; }, value);
+    auto& entries = settings.get_ref<OJson::object_t&>();
+    entries.reserve(engine.settings().values().size());
+    for (const auto& entry : engine.settings().values())
+        entries.Container::emplace_back(
+            entry.first, std::visit([](const auto& v) { return OJson(v); }, entry.second));
     j["settings"] = std::move(settings);
     OJson mixer = OJson::object();
     for (const auto& [name, value] : engine.mixer().parameters())
@@ -131,14 +141,17 @@ nlohmann::ordered_json dumpState(Engine& engine) {
     return j;
 }
 
-bool writeStateDump(Engine& engine, const std::string& path) {
-    std::ofstream out(path);
-    if (!out) {
-        std::cerr << "dump: cannot write \"" << path << "\"\n";
-        return false;
+std::string writeStateDump(Engine& engine, const std::string& path) {
+    const std::string text = formatStateDump(dumpState(engine));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) {
+        errno = 0;
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();  // the last bytes reach the file (or fail) here
     }
-    out << formatStateDump(dumpState(engine));
-    return static_cast<bool>(out);
+    if (out) return {};
+    const int why = errno;
+    return "cannot write " + quoteText(path) + (why ? std::string(": ") + std::strerror(why) : "");
 }
 
 }  // namespace mx

@@ -1,9 +1,12 @@
 // JSON Lines trace output.
 #include "core/scene/TraceWriter.h"
 
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/Registry.h"
 #include "core/Trace.h"
 
 namespace mx {
@@ -19,20 +22,48 @@ std::string traceLine(const TraceEvent& e) {
     } else if (!e.data.is_null()) {
         j["data"] = e.data;
     }
-    return j.dump();
+    // Text that is not UTF-8 (a typed text, a setting) is written as U+FFFD, never fails.
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-TraceWriter::TraceWriter(const std::string& path) : out_(std::make_shared<std::ofstream>(path)) {
-    if (!*out_) throw std::runtime_error("cannot write the trace file \"" + path + "\"");
+namespace {
+std::string failure(const std::string& path) {
+    const int why = errno;
+    return "cannot write the trace file " + quoteText(path) +
+           (why ? std::string(": ") + std::strerror(why) : "");
+}
+}  // namespace
+
+TraceWriter::TraceWriter(const std::string& path) : state_(std::make_shared<State>()) {
+    state_->path = path;
+    errno = 0;
+    state_->out.open(path, std::ios::binary | std::ios::trunc);
+    if (!state_->out) throw std::runtime_error(failure(path));
+}
+
+void TraceWriter::State::write(const std::string& line) {
+    if (!problem.empty()) return;
+    errno = 0;
+    out << line << '\n';
+    out.flush();
+    if (!out) problem = failure(path);
 }
 
 void TraceWriter::attach(Trace& trace) {
-    std::weak_ptr<std::ofstream> weak = out_;
+    std::weak_ptr<State> weak = state_;
     trace.addListener([weak](const TraceEvent& e) {
-        if (auto out = weak.lock()) *out << traceLine(e) << std::endl;
+        if (auto state = weak.lock()) state->write(traceLine(e));
     });
 }
 
-void TraceWriter::write(const TraceEvent& e) { *out_ << traceLine(e) << std::endl; }
+void TraceWriter::write(const TraceEvent& e) { state_->write(traceLine(e)); }
+
+bool TraceWriter::close() {
+    if (!state_->out.is_open()) return state_->problem.empty();
+    errno = 0;
+    state_->out.close();
+    if (!state_->out && state_->problem.empty()) state_->problem = failure(state_->path);
+    return state_->problem.empty();
+}
 
 }  // namespace mx

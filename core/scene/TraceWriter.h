@@ -15,7 +15,9 @@ struct TraceEvent;
 [[nodiscard]] std::string traceLine(const TraceEvent& e);
 
 /// Listens to a trace and writes every event to a file as it happens (flushed per line, so a
-/// crash keeps what came before it). Keep the writer alive as long as the trace runs.
+/// crash keeps what came before it). Keep the writer alive as long as the trace runs. A line
+/// that cannot be written (a full disk) is not lost silently: problem() tells, and nothing
+/// more is written.
 class TraceWriter {
 public:
     /// Opens the file; throws std::runtime_error when it cannot.
@@ -23,9 +25,19 @@ public:
     /// Starts writing the events of `trace`.
     void attach(Trace& trace);
     void write(const TraceEvent& e);
+    /// Flushes and closes the file; false when that failed (see problem()).
+    bool close();
+    /// The first write that failed ("cannot write the trace file \"t.jsonl\": No space left
+    /// on device"), empty while all is well.
+    [[nodiscard]] const std::string& problem() const { return state_->problem; }
 
 private:
-    std::shared_ptr<std::ofstream> out_;  // shared with the trace's listener
+    struct State {
+        std::ofstream out;
+        std::string path, problem;
+        void write(const std::string& line);
+    };
+    std::shared_ptr<State> state_;  // shared with the trace's listener
 };
 
 }  // namespace mx

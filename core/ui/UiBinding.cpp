@@ -48,10 +48,11 @@ Json bindingJson(const UiBinding& b) {
 
 void loadBinding(UiBinding& b, const Json& j, LoadContext& ctx, ArgType eventPasses) {
     if (!j.is_object() || !j.contains("target") || !j.contains("behaviour") || !j.contains("op"))
-        ctx.fail("a binding needs \"target\", \"behaviour\" and \"op\", got " + j.dump());
+        ctx.fail("a binding needs \"target\", \"behaviour\" and \"op\", got " + quoteJson(j));
     for (const auto& [key, value] : j.items())
         if (key != "target" && key != "behaviour" && key != "op" && key != "arg")
-            ctx.fail("unknown key \"" + key + "\" in a binding (target, behaviour, op, arg)");
+            ctx.fail("unknown key " + quoteText(key) +
+                     " in a binding (target, behaviour, op, arg)");
     SceneObject& target = ctx.object(j["target"]);
     b.target = target.handle();
     if (!j["behaviour"].is_string() || !j["op"].is_string())
@@ -84,7 +85,7 @@ void loadBinding(UiBinding& b, const Json& j, LoadContext& ctx, ArgType eventPas
             const bool fits = a.is_number_unsigned() ? a.get<std::uint64_t>() <= INT32_MAX
                                                      : a.get<std::int64_t>() >= INT32_MIN &&
                                                            a.get<std::int64_t>() <= INT32_MAX;
-            if (!fits) ctx.fail(takes + "a 32-bit int, got " + a.dump());
+            if (!fits) ctx.fail(takes + "a 32-bit int, got " + quoteJson(a));
             b.arg = static_cast<int>(a.get<std::int64_t>());
             break;
         }
