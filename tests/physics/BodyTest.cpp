@@ -160,3 +160,39 @@ TEST_F(BodyTest, InactiveBodyLeavesTheWorldAndComesBackWithItsVelocity) {
     steps(10);
     EXPECT_NEAR(o.transform().position().x, 0.4f, 1e-4f);
 }
+
+// Values Box2D cannot take never reach it: a body moved out of the world, or given a speed or
+// a push that is not a number, or so large a push that it flies out, leaves the physics (and
+// its contacts) until code brings it back, and nothing asserts.
+TEST_F(BodyTest, ABodyOutsideTheWorldLeavesThePhysicsUntilItIsBack) {
+    SceneObject& floor = at("Suelo", {0, 0});
+    box(floor, {4, 1}, true);
+    probe(floor);
+    SceneObject& o = at("Caja", {0, 0});
+    Body& rb = body(o);
+    circle(o, 0.5f);
+    steps(1);
+    ASSERT_EQ(lines(), std::vector<std::string>{"Suelo:enter:Caja"});
+
+    testing::internal::CaptureStderr();
+    moveTo(o, {1e30f, 0});
+    steps(1);
+    EXPECT_EQ(lines().back(), "Suelo:exit:Caja");
+    rb.setVelocity({NAN, 0});  // refused
+    rb.addForce({INFINITY, 0}, ForceMode2D::Impulse);
+    steps(2);
+    moveTo(o, {0, 0});
+    steps(1);
+    EXPECT_EQ(lines().back(), "Suelo:enter:Caja");
+    EXPECT_EQ(rb.velocity(), Vec2(0, 0));
+
+    // A finite push too large for the float range sends it out of the world.
+    rb.addForce({3e38f, 3e38f}, ForceMode2D::Impulse);
+    steps(2);
+    EXPECT_EQ(lines().back(), "Suelo:exit:Caja");
+    EXPECT_TRUE(std::isfinite(o.transform().position().x));  // its last place in the world
+    const std::string notes = testing::internal::GetCapturedStderr();
+    EXPECT_NE(notes.find("Body on 'Caja' takes no part in the physics: it left the world"),
+              std::string::npos)
+        << notes;
+}

@@ -1,0 +1,369 @@
+// Damaged data, scripts and command lines against the real executable: each is refused with a
+// clear message and its documented exit code, or runs without losing output. One case for each
+// kind of input that once crashed the game, hung it or lost its output.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "SceneTestSupport.h"
+#include "core/scene/DataError.h"
+#include "core/scene/Runner.h"
+#include "platform/sqlite/SqliteSettings.h"
+
+namespace mx::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+using Files = std::map<std::string, std::string>;
+
+const std::string kBuildList = R"({"scenes": [{"index": 0, "name": "a", "file": "a.json"}]})";
+const std::string kScene =
+    R"({"objects": [{"name": "Canvas", "components": [{"type": "InputField"}]}]})";
+
+std::string nested(const std::string& open, const std::string& inner, const std::string& close,
+                   int depth) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += open;
+    s += inner;
+    for (int i = 0; i < depth; ++i) s += close;
+    return s;
+}
+
+std::string sceneWith(const std::string& objects) { return R"({"objects": [)" + objects + "]}"; }
+
+struct Case {
+    const char* item;  ///< the kind of bad input, by the number of its report
+    const char* name;
+    Files files;  ///< written over a small valid data folder (root "d")
+    std::vector<std::string> args;
+    int code;
+    std::vector<std::string> messages;  ///< each must appear on standard error
+    bool scriptKept = false;            ///< s.txt must still hold what the case wrote
+};
+
+std::string shellQuote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+struct Result {
+    int code = -1;
+    std::string err;
+};
+
+Result runGame(const TempFolder& dir, const std::vector<std::string>& args) {
+    std::string command = "cd " + shellQuote(dir.path().string()) + " && " +
+                          shellQuote(std::string(MX_BINARY_DIR) + "/morbelix") + " --headless";
+    for (const auto& a : args) command += " " + shellQuote(a);
+    command += " >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    Result r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.err = readText((dir.path() / "err.txt").string());
+    return r;
+}
+
+class BadInput : public SceneTest {
+protected:
+    Result run(const Files& files, const std::vector<std::string>& args) {
+        tmp_.write("d/scenes/build.json", kBuildList);
+        tmp_.write("d/scenes/a.json", kScene);
+        for (const auto& [path, text] : files) tmp_.write(path, text);
+        std::vector<std::string> all = {"--root", "d"};
+        if (std::find(args.begin(), args.end(), "--frames") == args.end() &&
+            std::find(args.begin(), args.end(), "--seconds") == args.end())
+            all.insert(all.end(), {"--frames", "3"});
+        all.insert(all.end(), args.begin(), args.end());
+        return runGame(tmp_, all);
+    }
+    TempFolder tmp_;
+};
+
+TEST_F(BadInput, IsRefusedWithItsExitCodeAndAShortMessage) {
+    const std::string longName(300, 'x');
+    const std::string bigString(5'000'000, 'v');
+    const std::string body = R"({"type": "Body"}, {"type": "BoxCollider"})";
+    std::string thousandBodies;
+    for (int i = 0; i < 1001; ++i)
+        thousandBodies +=
+            std::string(i ? "," : "") + R"({"name": "B", "components": [)" + body + "]}";
+    const Case cases[] = {
+        {"1",
+         "number out of range",
+         {{"d/scenes/a.json",
+           sceneWith(R"({"name": "X", "transform": {"position": [1e999, 0]}})")}},
+         {},
+         kExitBadData,
+         {"a.json: malformed JSON at line 1, column", "out of range: \"1e999\""}},
+        {"1",
+         "number out of range in an asset file",
+         {{"d/assets/a.json", R"({"sounds": [{"name": "s", "length": -1e999}]})"}},
+         {},
+         kExitBadData,
+         {"assets/a.json: malformed JSON", "out of range"}},
+        {"2",
+         "children nested 3000 deep",
+         {{"d/scenes/a.json",
+           sceneWith(nested(R"({"name": "n", "children": [)", R"({"name": "h"})", "]}", 3000))}},
+         {},
+         kExitBadData,
+         {"nested deeper than 256 levels"}},
+        {"2",
+         "objects nested 101 deep",
+         {{"d/scenes/a.json",
+           sceneWith(nested(R"({"name": "n", "children": [)", R"({"name": "h"})", "]}", 100))}},
+         {},
+         kExitBadData,
+         {"objects nest deeper than 100 levels"}},
+        {"3",
+         "deeply nested bad value",
+         {{"d/scenes/a.json",
+           sceneWith(R"({"name": "X", "components": [{"type": "Text", "fields": {"text": )" +
+                     nested("[", "", "]", 10000) + "}}]}")}},
+         {},
+         kExitBadData,
+         {"nested deeper than 256 levels"}},
+        {"3",
+         "5 MB bad value",
+         {{"d/scenes/a.json",
+           sceneWith(R"({"name": "X", "components": [{"type": "Text", "fields": {"fontSize": ")" +
+                     bigString + R"("}}]})")}},
+         {},
+         kExitBadData,
+         {"field \"Text.fontSize\"", "\"vvvvvvvvvv"}},
+        {"4",
+         "collider's object at 1e39",
+         {{"d/scenes/a.json",
+           sceneWith(
+               R"({"name": "X", "transform": {"position": [1e39, 0]}, "components": [{"type": "BoxCollider"}]})")}},
+         {},
+         kExitBadData,
+         {"field \"transform.position\"", "from -100000 to 100000"}},
+        {"4",
+         "scale 1e30 over a child at 1e30",
+         {{"d/scenes/a.json",
+           sceneWith(
+               R"({"name": "P", "transform": {"scale": 1e30}, "children": [{"name": "C", "transform": {"position": [1e30, 0]}, "components": [{"type": "CircleCollider"}]}]})")}},
+         {},
+         kExitBadData,
+         {"field \"transform.", "expected numbers from -"}},
+        {"4",
+         "in-range values whose product leaves the world",
+         {{"d/scenes/a.json",
+           sceneWith(
+               R"({"name": "P", "transform": {"scale": 10000}, "children": [{"name": "C", "transform": {"position": [100000, 0]}, "components": [)" +
+               body + "]}]}")}},
+         {},
+         kExitBadData,
+         {"object \"P/C\", field \"Body\"", "outside the world"}},
+        {"4",
+         "box offset 1e20",
+         {{"d/scenes/a.json",
+           sceneWith(
+               R"({"name": "X", "components": [{"type": "Body"}, {"type": "BoxCollider", "fields": {"offset": [1e20, 0]}}]})")}},
+         {},
+         kExitBadData,
+         {"field \"BoxCollider\"", "outline lies outside the world"}},
+        {"4",
+         "box size 1e38",
+         {{"d/scenes/a.json",
+           sceneWith(
+               R"({"name": "X", "components": [{"type": "Body"}, {"type": "BoxCollider", "fields": {"size": [1e38, 1e38]}}]})")}},
+         {},
+         kExitBadData,
+         {"outline is larger than the world"}},
+        {"4",
+         "a template's outline",
+         {{"d/scenes/templates/t.json",
+           R"({"templates": [{"name": "T", "components": [{"type": "CircleCollider", "fields": {"radius": 1e30}}]}]})"}},
+         {},
+         kExitBadData,
+         {"t.json: object \"T\", field \"CircleCollider\""}},
+        {"5",
+         "build list file of 300 characters",
+         {{"d/scenes/build.json",
+           R"({"scenes": [{"index": 0, "name": "a", "file": ")" + longName + R"("}]})"}},
+         {},
+         kExitBadData,
+         {"scenes[0].file", "File name too long"}},
+        {"5",
+         "--scene of 300 characters",
+         {},
+         {"--scene", longName + ".json"},
+         kExitBadArguments,
+         {"no scene file", "File name too long"}},
+        {"7",
+         "script time 1e30",
+         {{"s.txt", "1e30 dump x.json\n"}},
+         {"--input", "s.txt"},
+         kExitBadArguments,
+         {"s.txt:1: a time after the longest run"}},
+        {"7",
+         "script frame count past the longest run",
+         {{"s.txt", "99999999999f quit\n"}},
+         {"--input", "s.txt"},
+         kExitBadArguments,
+         {"s.txt:1: a time after the longest run"}},
+        {"7",
+         "--seconds inf",
+         {},
+         {"--seconds", "inf"},
+         kExitBadArguments,
+         {"--seconds must be a number from 0 to 16666666, got \"inf\""}},
+        {"7",
+         "--seconds 1e308",
+         {},
+         {"--seconds", "1e308"},
+         kExitBadArguments,
+         {"--seconds must be a number"}},
+        {"7", "--frames ''", {}, {"--frames", ""}, kExitBadArguments, {"--frames needs a value"}},
+        {"7",
+         "--frames out of range",
+         {},
+         {"--frames", "99999999999999999999"},
+         kExitBadArguments,
+         {"--frames must be a whole number from 0 to 1000000000"}},
+        {"7",
+         "--seed -1",
+         {},
+         {"--seed", "-1"},
+         kExitBadArguments,
+         {"--seed must be a whole number"}},
+        {"7",
+         "--seed 2^64",
+         {},
+         {"--seed", "18446744073709551616"},
+         kExitBadArguments,
+         {"--seed must be a whole number"}},
+        {"7",
+         "timescale 1e-38",
+         {{"s.txt", "0 timescale 1e-38\n"}},
+         {"--input", "s.txt"},
+         kExitOk,
+         {}},
+        {"8",
+         "--dump /dev/full",
+         {},
+         {"--dump", "/dev/full"},
+         kExitOutputFailed,
+         {"dump: cannot write \"/dev/full\": No space left on device"}},
+        {"8",
+         "--trace /dev/full",
+         {},
+         {"--trace", "/dev/full"},
+         kExitOutputFailed,
+         {"cannot write the trace file \"/dev/full\": No space left on device"}},
+        {"8",
+         "script dump to a full disk",
+         {{"s.txt", "1f dump /dev/full\n"}},
+         {"--input", "s.txt"},
+         kExitOutputFailed,
+         {"s.txt:1: dump: cannot write \"/dev/full\""}},
+        {"8", "--scene ''", {}, {"--scene", ""}, kExitBadArguments, {"--scene needs a value"}},
+        {"8", "--dump ''", {}, {"--dump", ""}, kExitBadArguments, {"--dump needs a value"}},
+        {"8",
+         "--trace naming the input script",
+         {{"s.txt", "0 quit\n"}},
+         {"--input", "s.txt", "--trace", "./s.txt"},
+         kExitBadArguments,
+         {"--trace \"./s.txt\" would write over the input script"},
+         true},
+        {"8",
+         "--dump naming the scene file",
+         {{"m.json", kScene}},
+         {"--scene", "m.json", "--dump", "m.json"},
+         kExitBadArguments,
+         {"would write over the scene file"}},
+        {"8",
+         "missing --scene file",
+         {},
+         {"--scene", "nada.json"},
+         kExitBadArguments,
+         {"no scene file \"nada.json\""}},
+        {"10",
+         "more bodies than a scene may hold",
+         {{"d/scenes/a.json", sceneWith(thousandBodies)}},
+         {},
+         kExitBadData,
+         {"holds 1001 bodies; a scene may hold at most 1000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("item ") + c.item + ": " + c.name);
+        std::error_code ec;
+        std::filesystem::remove_all(tmp_.path(), ec);
+        const Result r = run(c.files, c.args);
+        EXPECT_EQ(r.code, c.code) << r.err.substr(0, 500);
+        for (const auto& m : c.messages) EXPECT_THAT(r.err, HasSubstr(m));
+        // One line or so: a message never repeats a whole bad value.
+        EXPECT_LT(r.err.size(), 600u) << r.err.substr(0, 600);
+        if (c.scriptKept) {
+            EXPECT_EQ(readText((tmp_.path() / "s.txt").string()), c.files.at("s.txt"));
+        }
+    }
+}
+
+TEST_F(BadInput, AnUnreadableSceneFileIsABadArgumentLikeAMissingOne) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const std::string file = tmp_.write("m.json", kScene);
+    chmod(file.c_str(), 0);
+    const Result r = run({}, {"--scene", "m.json"});
+    EXPECT_EQ(r.code, kExitBadArguments);
+    EXPECT_THAT(r.err, HasSubstr("cannot read the scene file \"m.json\""));
+}
+
+TEST_F(BadInput, TextThatIsNotUtf8IsDumpedAsReplacementCharacters) {
+    // Item 6: invalid UTF-8 typed into an input field, and stored in a setting, then dumped.
+    {
+        std::ostringstream quiet;
+        auto s = SqliteSettings::open((tmp_.path() / "data" / "settings.db").string(), quiet);
+        s->setString("username", "Ana\xff");
+        ASSERT_TRUE(s->save());
+    }
+    tmp_.write("s.txt", "0 type Canvas \"\xc3\x28\xff\"\n1f dump mid.json\n");
+    const Result r = run(
+        {}, {"--input", "s.txt", "--data-dir", "data", "--dump", "end.json", "--trace", "t.jsonl"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    for (const char* file : {"mid.json", "end.json"}) {
+        const Json dump = readJsonFile((tmp_.path() / file).string());
+        EXPECT_EQ(dump["objects"][0]["components"][0]["fields"]["text"],
+                  "\xef\xbf\xbd(\xef\xbf\xbd");
+        EXPECT_EQ(dump["settings"]["username"], "Ana\xef\xbf\xbd");
+    }
+}
+
+TEST_F(BadInput, ADumpHoldsEveryStoredSetting) {
+    // Item 9: a dump of 50,000 settings is whole (its speed is measured in bench/).
+    {
+        std::ostringstream quiet;
+        auto s = SqliteSettings::open((tmp_.path() / "data" / "settings.db").string(), quiet);
+        for (int i = 0; i < 50000; ++i) s->setInt("k" + std::to_string(i), i);
+        ASSERT_TRUE(s->save());
+    }
+    const Result r = run({}, {"--data-dir", "data", "--dump", "end.json"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    const Json settings = readJsonFile((tmp_.path() / "end.json").string())["settings"];
+    EXPECT_EQ(settings.size(), 50000u);
+    EXPECT_EQ(settings["k49999"], 49999);
+}
+
+TEST_F(BadInput, BodiesPiledAtOnePointRunWithinTheContactBudget) {
+    // Item 10: a full scene of bodies at one point runs; contacts past the budget are not made.
+    std::string objects = R"({"name": "Suelo", "transform": {"position": [0, -1]},
+        "components": [{"type": "BoxCollider", "fields": {"size": [100, 1]}}]})";
+    for (int i = 0; i < 1000; ++i)
+        objects += R"(, {"name": "B", "components": [{"type": "Body"}, {"type": "BoxCollider"}]})";
+    const Result r = run({{"d/scenes/a.json", sceneWith(objects)}}, {"--dump", "end.json"});
+    EXPECT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("more than 10000 contacts at once"));
+    EXPECT_THAT(r.err, Not(HasSubstr("bodies;")));
+}
+
+}  // namespace
+}  // namespace mx::test
