@@ -12,7 +12,7 @@ std::string describeDataError(const DataPlace& place, const std::string& problem
     m += ":";
     if (!place.object.empty()) m += " object \"" + place.object + "\"";
     if (!place.field.empty())
-        m += std::string(place.object.empty() ? "" : ",") + " field \"" + place.field + "\"";
+        m += std::string(place.object.empty() ? "" : ",") + " field " + quoteText(place.field);
     if (!place.object.empty() || !place.field.empty()) m += ":";
     return m + " " + problem;
 }
