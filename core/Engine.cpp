@@ -588,7 +588,7 @@ int Engine::sceneIndexOf(std::string_view name) const {
 bool Engine::loadScene(std::string_view name) {
     const int i = sceneIndexOf(name);
     if (i < 0) {
-        std::cerr << "loadScene: no scene named '" << name << "' in the build list\n";
+        std::cerr << "loadScene: no scene named " << quoteText(name) << " in the build list\n";
         return false;
     }
     pendingScene_ = i;
@@ -607,7 +607,7 @@ bool Engine::loadScene(int buildIndex) {
 bool Engine::loadSceneNow(std::string_view name) {
     const int i = sceneIndexOf(name);
     if (i < 0) {
-        std::cerr << "loadScene: no scene named '" << name << "' in the build list\n";
+        std::cerr << "loadScene: no scene named " << quoteText(name) << " in the build list\n";
         return false;
     }
     switchScene(i);
