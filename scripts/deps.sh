@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing. Extra package
+# names given as arguments are installed the same way (tools/fuzz asks for clang and libFuzzer).
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libbox2d-dev libglm-dev nlohmann-json3-dev
           libsqlite3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
           libcurl4-openssl-dev libpng-dev
           # the network tests' local servers: SMTP with STARTTLS and its certificates
-          python3 python3-aiosmtpd openssl)
+          python3 python3-aiosmtpd openssl
+          "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
