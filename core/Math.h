@@ -25,6 +25,10 @@ struct LayerMask {
     }
     bool operator==(const LayerMask&) const = default;
     static LayerMask all() { return {0xffffffffu}; }
+    /// The default layers of a ray cast: every layer but 2 ("Ignore Raycast"), for the objects
+    /// that line-of-sight checks are meant to look through.
+    static LayerMask defaultRaycast() { return {~(1u << kIgnoreRaycastLayer)}; }
+    static constexpr int kIgnoreRaycastLayer = 2;
 };
 
 /// Rotation from Euler angles in degrees, applied about z, then x, then y.

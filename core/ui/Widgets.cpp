@@ -2,12 +2,16 @@
 #include "core/ui/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Engine.h"
 
 namespace mx {
 
-void Image::setFillAmount(float f) { fill_ = std::clamp(f, 0.0f, 1.0f); }
+void Image::setFillAmount(float f) {
+    // A fill that is not a number (0 / 0 of a bar with no full value) shows an empty bar.
+    fill_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f);
+}
 
 void Image::describe(Describe<Image>& d) {
     d.property("fillAmount", &Image::fillAmount, &Image::setFillAmount)

@@ -16,7 +16,7 @@ namespace mx {
 class Image final : public Component {
 public:
     [[nodiscard]] float fillAmount() const { return fill_; }
-    /// Kept within [0, 1].
+    /// Kept within [0, 1]; a NaN reads as 0 (empty).
     void setFillAmount(float f);
     [[nodiscard]] Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }

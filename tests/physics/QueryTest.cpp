@@ -51,6 +51,14 @@ TEST_F(QueryTest, RaycastFindsTheFirstColliderOnItsLayersWithinReach) {
         {"starting inside a collider", {5, 0}, {1, 0}, INFINITY, all, false, "wallB", 4.5f},
         {"from below", {5, -5}, {0, 1}, 10.0f, all, false, "wallA", 4.5f},
         {"empty mask", {0, 0}, {1, 0}, INFINITY, LayerMask{}, false, "nothing", 0},
+        {"default layers see layer 8",
+         {20, 0},
+         {-1, 0},
+         INFINITY,
+         LayerMask::defaultRaycast(),
+         false,
+         "wallB",
+         9.5f},
         {"no direction", {0, 0}, {0, 0}, INFINITY, all, false, "nothing", 0},
         {"pointing away", {0, 0}, {-1, 0}, INFINITY, all, true, "nothing", 0},
     };
@@ -68,6 +76,14 @@ TEST_F(QueryTest, RaycastFindsTheFirstColliderOnItsLayersWithinReach) {
     EXPECT_NEAR(hit.point.x, 4.5f, 1e-4f);
     EXPECT_NEAR(hit.point.y, 0.2f, 1e-4f);
     EXPECT_NEAR(hit.normal.x, -1, 1e-4f);
+}
+
+TEST_F(QueryTest, DefaultLayersLookThroughIgnoreRaycastOnly) {
+    wallB.setLayer(LayerMask::kIgnoreRaycastLayer);
+    steps(1);
+    EXPECT_EQ(nameOf(physics.raycast({20, 0}, {-1, 0}, INFINITY, LayerMask::defaultRaycast())),
+              "wallA");
+    EXPECT_EQ(nameOf(physics.raycast({20, 0}, {-1, 0})), "wallB") << "every layer by default";
 }
 
 TEST_F(QueryTest, CircleOverlapIncludesSensorsAndListsInCreationOrder) {
