@@ -1,6 +1,7 @@
 // Bringing the shooting boss back after its death.
 #include "bosses/activarGumbar.h"
 
+#include "bosses/BossSupport.h"
 #include "bosses/miGumbarComportamiento.h"
 
 namespace mx {
@@ -22,7 +23,9 @@ Sequence activarGumbar::ActivarLaTrinchera() {
     g->setActive(true);
     if (auto* boss = g->get<miGumbarComportamiento>()) {
         boss->salud = static_cast<float>(boss->saludStart);
-        if (Image* bar = boss->barraSalud.get()) bar->setFillAmount(1);
+        // Full (1), or empty for a boss with no full health, as its set-up showed it.
+        const auto full = static_cast<float>(boss->saludStart);
+        if (Image* bar = boss->barraSalud.get()) bar->setFillAmount(healthFill(full, full));
     }
 }
 
