@@ -211,6 +211,21 @@ TEST_F(Shooters, BossOutOfTheArenaDiesEveryFrameFor05sAndComesBackInPlace) {
     EXPECT_EQ(g.object().transform().position(), Vec3(85, 0, 0));
 }
 
+TEST_F(Shooters, ShootingVirusTurnsOnlyBeyondFourUnits) {
+    bromwelDisparo& v = makeShootingVirus({0, 30, 0});
+    const Transform& t = v.transform();
+    struct Step {
+        float playerX;
+        float yaw;
+    };
+    for (const Step st : {Step{5, 180}, Step{-3.5f, 180}, Step{-4.5f, 0}, Step{3.5f, 0}}) {
+        SCOPED_TRACE(st.playerX);
+        s->player.transform().setPosition({st.playerX, 0, 0});
+        w.frames(1);
+        EXPECT_NEAR(t.eulerAngles().y, st.yaw, 1e-3);
+    }
+}
+
 TEST(GumbarMover, SpeedFollowsThePlayersPointBands) {
     struct Case {
         int puntos;
