@@ -1,6 +1,7 @@
 // The bundled bosses test scene played headless with its input script: both shooters fire on
-// their schedules, the stick boss is beaten and a new one made, the trench breaks twice and is
-// rebuilt, the spawner adds a trench, and the shooting boss dies and comes back.
+// their schedules, the stick boss is beaten and a new one made, the player's radishes break the
+// trench twice and it is rebuilt, the spawner adds a trench, and the shooting boss dies and comes
+// back.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -40,17 +41,18 @@ TEST(BossTestScene, ScriptRunsEveryBossThroughItsShotsDeathsAndReturns) {
     EXPECT_EQ(err.str(), "");
     const Engine& e = run.engine();
 
-    // The shooting boss fires from 3 s (the player's collider on) every 2 s and more, and not
-    // while it is hidden; each shot 0.7 s after its trigger.
+    // The shooting boss fires from 3 s (the player's collider on) every 3 s and a frame, not
+    // while it is hidden (12 to 15 s); each shot 0.7 s after its trigger.
     const std::vector<double> ataque = timesOf(e, "trigger", "trigger", "ataque", "gumbar");
-    ASSERT_GE(ataque.size(), 5u);
+    ASSERT_EQ(ataque.size(), 4u);
     EXPECT_NEAR(ataque[0], 3.0, 0.05);
-    for (std::size_t i = 1; i < ataque.size(); ++i) EXPECT_GT(ataque[i] - ataque[i - 1], 2.0);
+    for (std::size_t i = 1; i < 3; ++i) EXPECT_NEAR(ataque[i] - ataque[i - 1], 3.0, 0.02);
+    EXPECT_NEAR(ataque[3], 15.0, 0.05) << "at once on its return";
     const std::vector<double> virus = timesOf(e, "trigger", "trigger", "ataque", "virusDisparo");
-    EXPECT_EQ(virus.size(), 3u) << "at about 3, 6 and 9 s, then it dies at 9.5 s";
+    EXPECT_EQ(virus.size(), 2u) << "at about 4 and 8 s, then it dies at 9.5 s";
     const std::vector<double> shots = timesOf(e, "objectCreated", "source", "balaGumbar");
-    EXPECT_EQ(shots.size(), ataque.size() + virus.size());
-    for (double t : ataque) EXPECT_FALSE(t > 12.0 && t < 15.0) << t << " s: hidden then";
+    EXPECT_EQ(shots.size(), ataque.size());
+    EXPECT_EQ(timesOf(e, "objectCreated", "source", "gritoSordo").size(), virus.size());
     EXPECT_NEAR(shots[0] - ataque[0], 0.7, 0.02);
 
     // The stick boss dies for good at 6.5 s and goes 1.15 s later; the zone makes a new one.
@@ -61,8 +63,9 @@ TEST(BossTestScene, ScriptRunsEveryBossThroughItsShotsDeathsAndReturns) {
     EXPECT_NEAR(gone[0] - kortelDeaths[0], 1.15, 0.02);
     EXPECT_EQ(timesOf(e, "objectCreated", "source", "kortel").size(), 1u);
 
-    // The trench breaks twice (the second time at exactly 0), drops two coins and is back with
-    // 100; the spawner's trench appears at 5 s.
+    // Four radishes reach the trench by its tag: it breaks at 0 and again at exactly 0, the
+    // last hit only plays "damage"; it is back with 100. The spawner's trench appears at 5 s.
+    EXPECT_EQ(timesOf(e, "trigger", "trigger", "damage", "trinchera").size(), 4u);
     EXPECT_EQ(timesOf(e, "trigger", "trigger", "muerte", "trinchera").size(), 2u);
     const std::vector<double> spawned = timesOf(e, "objectCreated", "source", "trinchera");
     ASSERT_EQ(spawned.size(), 1u);

@@ -9,6 +9,8 @@
 #include "bosses/bromwelDisparo.h"
 #include "bosses/movimientoGumbar.h"
 #include "core/Damage.h"
+#include "core/physics/CircleCollider.h"
+#include "enemies/rabano.h"
 #include "tests/bosses/BossScene.h"
 
 namespace mx::test {
@@ -172,6 +174,25 @@ TEST_F(Shooters, BossHitsFillTheBarPayAndDieAgainOnlyFromExactlyZero) {
     EXPECT_TRUE(g.object().active());
     EXPECT_EQ(g.boss.salud, 100);
     EXPECT_EQ(bar.fillAmount(), 1);
+}
+
+TEST_F(Shooters, ThePlayersRadishReachesTheBossAndTheTrenchByTheirTags) {
+    Gumbar g = makeGumbar(w.engine, {14, -20, 0});
+    g.wake(w.engine);
+    miTrinchera& t = makeTrench(w.engine, {14, -30, 0});
+    w.frames(1);
+    for (SceneObject* target : {&g.object(), &t.object()}) {
+        SceneObject& shot = w.object("rabano");
+        shot.setTag("rabano");
+        shot.transform().setPosition(target->transform().position() - Vec3(3, 0, 0));
+        shot.add<Body>().setBodyType(BodyType::Kinematic);
+        shot.add<CircleCollider>().setSensor(true);
+        shot.add<rabano>();
+        w.engine.loadTree(shot);
+        w.run(0.5f);
+    }
+    EXPECT_EQ(g.boss.salud, 50) << "the radish's 50";
+    EXPECT_EQ(t.salud, 50);
 }
 
 TEST_F(Shooters, BossWithoutFullHealthShowsAnEmptyBar) {
