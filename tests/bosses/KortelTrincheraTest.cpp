@@ -7,6 +7,7 @@
 #include "bosses/miInstanciadorKortel.h"
 #include "bosses/spawneadorTrinchera.h"
 #include "core/Damage.h"
+#include "magic/ForceShieldSupport.h"
 #include "tests/bosses/BossScene.h"
 
 namespace mx::test {
@@ -23,7 +24,7 @@ struct Bosses : ::testing::Test {
     [[nodiscard]] int points() const { return s->record->puntuacionJugador; }
 };
 
-TEST_F(Bosses, StickBossFourHitsOf25FillTheBarPay30AndEndIt) {
+TEST_F(Bosses, StickBossFourForceShieldStrikesOf25FillTheBarPay30AndEndIt) {
     kortelComportamiento& k = makeKortel(w.engine, {20, 10, 0});
     k.porcentajeSoltar = 0;
     w.frames(1);
@@ -34,7 +35,7 @@ TEST_F(Bosses, StickBossFourHitsOf25FillTheBarPay30AndEndIt) {
     for (float fill : {0.75f, 0.5f, 0.25f, 0.0f}) {
         EXPECT_EQ(obj->get<Animator>()->count("muerto"), 0);
         t0 = now();
-        k.RecibeDamage(25);
+        forceShieldStrike(*obj->get<BoxCollider>(), 0, 25);
         EXPECT_FLOAT_EQ(bar.fillAmount(), fill);
     }
     EXPECT_EQ(obj->get<Animator>()->count("muerto"), 1);
