@@ -5,7 +5,10 @@ packages=(g++ cmake ninja-build pkg-config libbox2d-dev libglm-dev nlohmann-json
           libsqlite3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
           libcurl4-openssl-dev libpng-dev
           # the network tests' local servers: SMTP with STARTTLS and its certificates
-          python3 python3-aiosmtpd openssl)
+          python3 python3-aiosmtpd openssl
+          # the desktop front end, and the virtual display its window test starts
+          libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+          xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -38,6 +38,7 @@ HeadlessRun::~HeadlessRun() {
     logOpen_ = false;
     trace_.reset();
     engine_.reset();
+    screen_.reset();
 }
 
 std::int64_t HeadlessRun::frameBudget() const {
@@ -146,6 +147,7 @@ int HeadlessRun::prepare() {
             engine.dataAssets().get<Brisko>()->puntuacionJugador = *startDoc.playerRecord;
         data_ = data;
         installGameData(engine, data_, std::move(extra));
+        if (services_.screen) screen_ = services_.screen();
         engine.loadSceneNow(startIndex);
     } catch (const LoadError& e) {
         err_ << e.what() << "\n";
@@ -161,14 +163,18 @@ int HeadlessRun::run() {
                         if (!writeStateDump(engine, file))
                             throw std::runtime_error("cannot write \"" + file + "\"");
                     },
-                    nullptr, &err_};
+                    nullptr, &err_, [this](float seconds) { frameDelta_ = seconds; }};
+    if (screen_)
+        host.screenshot = [this](const std::string& file) {
+            if (!screenshot(file)) throw std::runtime_error("cannot write \"" + file + "\"");
+        };
     const std::int64_t budget = frameBudget();
-    const float dt = 1.0f / kRunFramesPerSecond;
     try {
         for (std::int64_t n = 0; n < budget && !engine.quitRequested(); ++n) {
             if (script_) script_->runDue(n, host);
             if (engine.quitRequested()) break;
-            engine.frame(dt);
+            if (services_.beforeFrame) services_.beforeFrame(engine, n);
+            engine.frame(frameDelta_);
         }
         // Commands timed at the very end (a last dump) still run.
         if (script_ && !engine.quitRequested()) script_->runDue(budget, host);
@@ -179,6 +185,11 @@ int HeadlessRun::run() {
         err_ << e.what() << "\n";
         return kExitBadData;
     }
+    return finish();
+}
+
+int HeadlessRun::finish() {
+    Engine& engine = *engine_;
     // The run's end closes the game: stored settings are saved as at a quit (which saves them
     // itself). Settings kept in memory have nowhere to go.
     if (services_.settings && !engine.quitRequested() && !engine.settings().save())
@@ -188,8 +199,23 @@ int HeadlessRun::run() {
              << " are timed after the end of the run and did not run\n";
     if (!options_.dumpFile.empty() && !writeStateDump(engine, options_.dumpFile))
         return kExitBadArguments;
+    if (!options_.screenshotFile.empty() && !screenshot(options_.screenshotFile))
+        return kExitBadArguments;
     out_.flush();
     return kExitOk;
+}
+
+bool HeadlessRun::screenshot(const std::string& file) {
+    if (!screen_) {
+        err_ << "morbelix: nothing is drawn in this run; \"" << file << "\" not written\n";
+        return false;
+    }
+    std::string error;
+    if (!screen_->capture(*engine_, file, error)) {
+        err_ << "morbelix: screenshot \"" << file << "\": " << error << "\n";
+        return false;
+    }
+    return true;
 }
 
 int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,

@@ -1,0 +1,162 @@
+// Reading the draw list from the scene's objects.
+#include "core/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Engine.h"
+#include "core/Transform.h"
+#include "core/ui/Widgets.h"
+
+namespace mx {
+
+Color operator*(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+namespace {
+
+constexpr float kDegrees = 57.29577951308232f;
+
+struct Builder {
+    const WorldView& view;
+    const UiState& ui;
+    std::vector<DrawItem> world, canvas;
+    std::vector<int> order;  // sorting order of each world item
+
+    static DrawItem quad(const SceneObject& o, const glm::vec4& rect, Color color,
+                         SpriteRef sprite) {
+        DrawItem d;
+        d.ui = true;
+        d.object = o.id();
+        d.centre = {rect.x, rect.y};
+        d.size = {rect.z, rect.w};
+        d.color = color;
+        d.sprite = std::move(sprite);
+        return d;
+    }
+
+    void sprite(const SceneObject& o, const SpriteRenderer& r) {
+        if (!r.sprite) return;
+        const Transform& t = o.transform();
+        const Vec3 p = t.position();
+        const Vec3 px = t.transformPoint({1, 0, 0}) - p, py = t.transformPoint({0, 1, 0}) - p;
+        const float k = view.canvasPerUnit();
+        Vec2 right = Vec2(px.x, px.y) * k, up = Vec2(py.x, py.y) * k;
+        const float w = glm::length(right), h = glm::length(up);
+        if (w <= 0 || h <= 0) return;
+        // A turn of 180 degrees about y (the player facing left) or a negative x scale shows
+        // the sprite mirrored: keep its angle from the unmirrored axis.
+        const bool mirrored = right.x * up.y - right.y * up.x < 0;
+        if (mirrored) right = -right;
+        DrawItem d;
+        d.object = o.id();
+        d.centre = view.canvasFromWorld({p.x, p.y});
+        d.size = {w * r.sprite->width / kPixelsPerUnit, h * r.sprite->height / kPixelsPerUnit};
+        d.angle = std::atan2(right.y, right.x) * kDegrees;
+        d.flipX = mirrored != r.flipX;
+        d.color = r.color;
+        d.sprite = r.sprite;
+        // Out of view: not drawn.
+        const float reach = 0.5f * (d.size.x + d.size.y);
+        if (std::abs(d.centre.x) - reach > kCanvasWidth / 2 ||
+            std::abs(d.centre.y) - reach > kCanvasHeight / 2)
+            return;
+        world.push_back(std::move(d));
+        order.push_back(r.sortingOrder);
+    }
+
+    void image(const SceneObject& o, const Image& img) {
+        Color tint{1, 1, 1, 1};
+        if (const auto* b = o.get<Button>(); b && b->isLive()) {
+            if (!b->interactable)
+                tint = kDisabledTint;
+            else if (ui.pressed == o.id())
+                tint = kPressedTint;
+        }
+        DrawItem d = quad(o, img.rect, img.color() * tint, img.sprite());
+        const float fill = img.fillAmount();
+        if (fill < 1) {
+            // Filled from the left, as the health bars are.
+            if (fill <= 0) return;
+            d.centre.x -= d.size.x * (1 - fill) / 2;
+            d.size.x *= fill;
+            d.uv.z = fill;
+        }
+        canvas.push_back(std::move(d));
+    }
+
+    void slider(const SceneObject& o, const Slider& s, const glm::vec4& track) {
+        const float span = s.maxValue - s.minValue;
+        const float f = span > 0 ? (s.value() - s.minValue) / span : 0;
+        DrawItem filled = quad(o, track, {1, 0.8f, 0.2f, 1}, nullptr);
+        filled.size = {track.z * f, track.w * 0.5f};
+        filled.centre.x = track.x - track.z / 2 + filled.size.x / 2;
+        if (filled.size.x > 0) canvas.push_back(filled);
+        const float knob = track.w * 1.4f;
+        DrawItem handle = quad(o, {track.x - track.z / 2 + track.z * f, track.y, knob, knob},
+                               {1, 1, 1, 1}, nullptr);
+        canvas.push_back(std::move(handle));
+    }
+
+    void text(const SceneObject& o, const std::string& s, const glm::vec4& rect, Color color,
+              float size, bool left, bool caret) {
+        DrawItem d = quad(o, rect, color, nullptr);
+        d.kind = DrawItem::Kind::Text;
+        d.text = s;
+        d.fontSize = size;
+        d.alignLeft = left;
+        d.caret = caret;
+        if (d.text.empty() && !caret) return;
+        canvas.push_back(std::move(d));
+    }
+
+    void visit(const SceneObject& o) {
+        if (!o.activeInTree()) return;
+        const Image* track = nullptr;
+        for (const auto& c : o.components()) {
+            if (!c || !c->isLive()) continue;
+            if (const auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                sprite(o, *r);
+            } else if (const auto* img = dynamic_cast<const Image*>(c.get())) {
+                image(o, *img);
+                if (!track) track = img;
+            } else if (const auto* raw = dynamic_cast<const RawImage*>(c.get())) {
+                if (!raw->texture) continue;
+                DrawItem d = quad(o, raw->rect, raw->color, raw->texture);
+                d.uv = raw->uvRect;
+                canvas.push_back(std::move(d));
+            } else if (const auto* sl = dynamic_cast<const Slider*>(c.get())) {
+                slider(o, *sl, track ? track->rect : glm::vec4{0, 0, 300, 30});
+            } else if (const auto* t = dynamic_cast<const Text*>(c.get())) {
+                text(o, t->text, t->rect, t->color, static_cast<float>(t->fontSize), false, false);
+            } else if (const auto* in = dynamic_cast<const InputField*>(c.get())) {
+                const bool editing = ui.focused == o.id();
+                glm::vec4 box = in->rect;
+                box.z -= 20;  // a margin inside the field
+                text(o, editing ? ui.editing : in->text, box, {0.1f, 0.1f, 0.1f, 1},
+                     in->rect.w * 0.6f, true, editing && ui.caretOn);
+            }
+        }
+        for (const Transform* child : o.transform().children()) visit(child->object());
+    }
+};
+
+}  // namespace
+
+std::vector<DrawItem> buildDrawList(Engine& engine, const WorldView& view, const UiState& ui) {
+    Builder b{view, ui, {}, {}, {}};
+    for (const SceneObject* root : engine.roots()) b.visit(*root);
+    // World sprites by sorting order, tree order among equals.
+    std::vector<std::size_t> idx(b.world.size());
+    for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    std::stable_sort(idx.begin(), idx.end(),
+                     [&](std::size_t x, std::size_t y) { return b.order[x] < b.order[y]; });
+    std::vector<DrawItem> out;
+    out.reserve(b.world.size() + b.canvas.size());
+    for (std::size_t i : idx) out.push_back(std::move(b.world[i]));
+    for (auto& d : b.canvas) out.push_back(std::move(d));
+    return out;
+}
+
+}  // namespace mx

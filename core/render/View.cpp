@@ -1,0 +1,17 @@
+// The player-following view.
+#include "core/render/View.h"
+
+#include "core/Engine.h"
+#include "core/Transform.h"
+
+namespace mx {
+
+WorldView FollowView::view(Engine& engine) {
+    if (SceneObject* player = engine.findWithTag("Player")) {
+        const Vec3 p = player->transform().position();
+        last_ = {p.x, p.y};
+    }
+    return {last_, halfHeight};
+}
+
+}  // namespace mx

@@ -1,0 +1,148 @@
+// The window loop.
+#include "platform/sdl/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <ostream>
+
+#include "core/Engine.h"
+#include "core/scene/InputScript.h"
+#include "platform/sdl/FrameDrawer.h"
+#include "platform/sdl/InputSink.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace mx {
+
+bool displayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+namespace {
+
+struct SdlVideo {
+    bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == 0;
+    ~SdlVideo() {
+        if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    }
+};
+
+struct DestroyWindow {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct DestroyRenderer {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+}  // namespace
+
+int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
+    SdlVideo video;
+    if (!video.ok) {
+        err << "morbelix: no window (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    std::unique_ptr<SDL_Window, DestroyWindow> window(SDL_CreateWindow(
+        "Morbelix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+            (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+    if (!window) {
+        err << "morbelix: no window (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(window.get(), 320, 180);
+    std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) {
+        err << "morbelix: no renderer (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+
+    std::shared_ptr<SdlAudio> audio = SdlAudio::open(engine, err);
+    engine.mixer().setOutput(audio);
+
+    EngineInput apply(engine);
+    std::ofstream recordOut;
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        recordOut.open(options.recordFile);
+        if (!recordOut) {
+            err << "morbelix: cannot write \"" << options.recordFile << "\"\n";
+            engine.mixer().setOutput(nullptr);
+            return 1;
+        }
+        recorder = std::make_unique<InputRecorder>(engine, apply, recordOut);
+    }
+    InputSink& sink = recorder ? static_cast<InputSink&>(*recorder) : apply;
+
+    {
+        FrameDrawer drawer(renderer.get());
+        SdlInput input(engine);
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+        bool open = true;
+        for (std::int64_t n = 0;
+             open && !engine.quitRequested() && (!options.frames || n < *options.frames); ++n) {
+            if (recorder) recorder->setFrame(n);
+            int pw = 0, ph = 0, ww = 0, wh = 0;
+            SDL_GetRendererOutputSize(renderer.get(), &pw, &ph);
+            SDL_GetWindowSize(window.get(), &ww, &wh);
+            const Viewport vp = Viewport::letterbox(
+                pw, ph, ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1);
+            input.setViewport(vp, pw, ph);
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) open = false;
+                const bool toggle = e.type == SDL_KEYDOWN && !e.key.repeat &&
+                                    (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                                     ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                                       e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+                                      (e.key.keysym.mod & KMOD_ALT)));
+                if (toggle) {
+                    const bool full =
+                        SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    continue;
+                }
+                input.handle(e, sink);
+            }
+            if (!open) break;
+            input.update(sink);
+            if (options.pilot) options.pilot(engine, sink);
+            const Uint64 now = SDL_GetPerformanceCounter();
+            float dt =
+                n == 0 ? 1.0f / 60 : static_cast<float>(static_cast<double>(now - last) / ticks);
+            last = now;
+            dt = std::clamp(dt, 1.0f / 1000, kMaxFrameDelta);
+            sink.frameDelta(dt);
+            engine.frame(dt);
+            if (audio) audio->update();
+            // The caret blinks twice a second of real time.
+            const bool caretOn = static_cast<long long>(engine.clock().unscaledTime * 2) % 2 == 0;
+            drawer.draw(engine, vp, input.uiState(caretOn), input.touch());
+            if (!options.screenshotFile.empty() &&
+                (engine.quitRequested() || (options.frames && n + 1 == *options.frames))) {
+                std::string why;
+                if (savePng(renderer.get(), options.screenshotFile, why))
+                    std::cout << "screenshot written to " << options.screenshotFile << "\n";
+                else
+                    err << "morbelix: screenshot \"" << options.screenshotFile << "\": " << why
+                        << "\n";
+            }
+            SDL_RenderPresent(renderer.get());
+        }
+    }
+    engine.mixer().setOutput(nullptr);
+    return 0;
+}
+
+}  // namespace mx

@@ -1,0 +1,200 @@
+// Drawing the draw list with SDL.
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace mx {
+
+namespace {
+
+Uint8 byte(float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+Color hexColour(const std::string& hex) {
+    if (hex.size() != 7) return {1, 1, 1, 1};
+    const auto v = std::stoul(hex.substr(1), nullptr, 16);
+    return {static_cast<float>((v >> 16) & 255) / 255, static_cast<float>((v >> 8) & 255) / 255,
+            static_cast<float>(v & 255) / 255, 1};
+}
+
+// How many texture pixels a sprite's picture gets per sprite pixel: sharp on large screens.
+constexpr int kOversample = 2;
+
+}  // namespace
+
+std::string defaultFontFile() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+    if (!TTF_WasInit()) TTF_Init();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    white_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [k, p] : pictures_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    SDL_DestroyTexture(white_);
+}
+
+SDL_Texture* SdlRenderer::picture(const Sprite& sprite, int& w, int& h) {
+    auto it = pictures_.find(sprite.name);
+    if (it == pictures_.end()) {
+        Picture p;
+        if (!sprite.file.empty()) {
+            SDL_Surface* s = nullptr;
+            if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
+                const bool svg = sprite.file.size() > 4 &&
+                                 sprite.file.compare(sprite.file.size() - 4, 4, ".svg") == 0;
+                s = svg ? IMG_LoadSizedSVG_RW(rw, std::min(4096, sprite.width * kOversample),
+                                              std::min(4096, sprite.height * kOversample))
+                        : IMG_Load_RW(rw, 0);
+                SDL_RWclose(rw);
+            }
+            if (s) {
+                p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+                p.w = s->w;
+                p.h = s->h;
+                SDL_FreeSurface(s);
+            } else {
+                std::cerr << "morbelix: cannot read the picture of sprite \"" << sprite.name
+                          << "\" (" << sprite.file << "): " << IMG_GetError() << "\n";
+            }
+        }
+        it = pictures_.emplace(sprite.name, p).first;
+    }
+    w = it->second.w;
+    h = it->second.h;
+    return it->second.texture;
+}
+
+TTF_Font* SdlRenderer::font(int pixels) {
+    pixels = std::clamp(pixels, 4, 400);
+    auto it = fonts_.find(pixels);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixels);
+    if (!f && !fontWarned_) {
+        std::cerr << "morbelix: cannot open the font " << fontFile_ << ": " << TTF_GetError()
+                  << "\n";
+        fontWarned_ = true;
+    }
+    if (f) fonts_[pixels] = f;
+    return f;
+}
+
+void SdlRenderer::quad(const DrawItem& d, const Viewport& v) {
+    SDL_Texture* tex = white_;
+    int tw = 1, th = 1;
+    Color c = d.color;
+    if (d.sprite) {
+        if (SDL_Texture* t = picture(*d.sprite, tw, th))
+            tex = t;
+        else {
+            tw = th = 1;
+            if (!d.sprite->color.empty()) c = hexColour(d.sprite->color) * c;
+        }
+    }
+    const float s = v.scale();
+    const Vec2 centre = v.pixelOf(d.centre);
+    const Vec2 size = d.size * s;
+    SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(tex, byte(c.a));
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    // The texture window, x from the left and y from the bottom; a window that runs past the
+    // right edge wraps round (scrolling backgrounds), drawn as two pieces.
+    float u0 = d.uv.x - std::floor(d.uv.x), uw = std::clamp(d.uv.z, 0.0f, 1.0f);
+    const float vy = std::clamp(d.uv.y, 0.0f, 1.0f), vh = std::clamp(d.uv.w, 0.0f, 1.0f - vy);
+    auto piece = [&](float ua, float ub, float xa, float xb) {
+        SDL_Rect src{static_cast<int>(ua * tw), static_cast<int>((1 - vy - vh) * th),
+                     std::max(1, static_cast<int>((ub - ua) * tw)),
+                     std::max(1, static_cast<int>(vh * th))};
+        SDL_FRect dst{centre.x - size.x / 2 + xa * size.x, centre.y - size.y / 2,
+                      (xb - xa) * size.x, size.y};
+        const bool whole = ua == 0 && ub == 1 && vy == 0 && vh == 1;
+        SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &src, &dst, -d.angle, nullptr,
+                          d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    };
+    if (uw <= 0 || vh <= 0) return;
+    if (u0 + uw <= 1.0001f) {
+        piece(u0, std::min(1.0f, u0 + uw), 0, 1);
+    } else {
+        const float first = (1 - u0) / uw;
+        piece(u0, 1, 0, first);
+        piece(0, u0 + uw - 1, first, 1);
+    }
+}
+
+void SdlRenderer::text(const DrawItem& d, const Viewport& v) {
+    const int px = std::max(4, static_cast<int>(std::lround(d.fontSize * v.scale())));
+    const Vec2 centre = v.pixelOf(d.centre);
+    const Vec2 box = d.size * v.scale();
+    float x = d.alignLeft ? centre.x - box.x / 2 : centre.x;
+    float w = 0, h = static_cast<float>(px);
+    if (!d.text.empty()) {
+        auto it = texts_.find({d.text, px});
+        if (it == texts_.end()) {
+            TTF_Font* f = font(px);
+            SDL_Surface* s =
+                f ? TTF_RenderUTF8_Blended(f, d.text.c_str(), {255, 255, 255, 255}) : nullptr;
+            if (!s) return;
+            TextTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, frame_};
+            SDL_FreeSurface(s);
+            it = texts_.emplace(TextKey{d.text, px}, t).first;
+        }
+        it->second.used = frame_;
+        w = static_cast<float>(it->second.w);
+        h = static_cast<float>(it->second.h);
+        if (!d.alignLeft) x -= w / 2;
+        SDL_Texture* tex = it->second.texture;
+        SDL_SetTextureColorMod(tex, byte(d.color.r), byte(d.color.g), byte(d.color.b));
+        SDL_SetTextureAlphaMod(tex, byte(d.color.a));
+        SDL_FRect dst{x, centre.y - h / 2, w, h};
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    }
+    if (d.caret) {
+        SDL_SetRenderDrawColor(renderer_, byte(d.color.r), byte(d.color.g), byte(d.color.b), 255);
+        SDL_FRect caret{x + w + 2, centre.y - h * 0.4f, std::max(2.0f, h * 0.08f), h * 0.8f};
+        SDL_RenderFillRectF(renderer_, &caret);
+    }
+}
+
+void SdlRenderer::draw(const std::vector<DrawItem>& items, const Viewport& v) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect clip{static_cast<int>(v.x), static_cast<int>(v.y),
+                        static_cast<int>(std::lround(v.w)), static_cast<int>(std::lround(v.h))};
+    SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b),
+                           255);
+    SDL_RenderFillRect(renderer_, &clip);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawItem& d : items) {
+        if (d.kind == DrawItem::Kind::Text)
+            text(d, v);
+        else
+            quad(d, v);
+    }
+    // Texts not drawn for a while are let go.
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.used > 120) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace mx

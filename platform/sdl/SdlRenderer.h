@@ -1,0 +1,69 @@
+// Draws the engine's draw list (core/render/DrawList.h) on an SDL renderer, a window's or a
+// software one: pictures from the sprites' SVG or PNG files (SDL2_image), flat rectangles for
+// sprites without one, text in DejaVu Sans (SDL2_ttf), all in the 16:9 viewport.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/render/DrawList.h"
+#include "platform/sdl/Viewport.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace mx {
+
+/// The bundled font: DejaVu Sans Bold from fonts-dejavu-core.
+[[nodiscard]] std::string defaultFontFile();
+
+class SdlRenderer {
+public:
+    /// Draws on `renderer` (not owned: it must outlive this).
+    explicit SdlRenderer(SDL_Renderer* renderer, std::string fontFile = defaultFontFile());
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    /// Clears the target to black, fills the viewport with the sky colour and draws the items.
+    void draw(const std::vector<DrawItem>& items, const Viewport& viewport);
+    /// Sky behind everything.
+    Color background{0.55f, 0.78f, 0.95f, 1};
+
+private:
+    struct TextKey {
+        std::string text;
+        int size;
+        bool operator<(const TextKey& o) const {
+            return size != o.size ? size < o.size : text < o.text;
+        }
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::int64_t used = 0;
+    };
+    SDL_Texture* picture(const Sprite& sprite, int& w, int& h);
+    TTF_Font* font(int pixels);
+    void quad(const DrawItem& d, const Viewport& v);
+    void text(const DrawItem& d, const Viewport& v);
+
+    SDL_Renderer* renderer_;  // not owned
+    std::string fontFile_;
+    SDL_Texture* white_ = nullptr;
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null: the sprite is a flat colour
+        int w = 0, h = 0;
+    };
+    std::map<std::string, Picture> pictures_;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<TextKey, TextTexture> texts_;
+    std::int64_t frame_ = 0;
+    bool fontWarned_ = false;
+};
+
+}  // namespace mx
