@@ -13,6 +13,7 @@
 #include "game/Behaviours.h"
 #include "platform/autopilot/Autopilot.h"
 #include "platform/curl/CurlNetwork.h"
+#include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/png/LibPngEncoder.h"
 #include "platform/sdl/GameWindow.h"
@@ -127,7 +128,10 @@ int main(int argc, char** argv) {
         std::cout << "morbelix: no display, so here is a " << kDemoSeconds
                   << " s demo of the first level played by the autopilot (headless)\n";
     }
-    const bool desktop = !headless && !*languageOpt && !*platformOpt && opt.inputScript.empty();
+    // A recorded session plays on the headless run's stand-ins (scripted device and adverts,
+    // settings in memory) so that its replay meets the same answers.
+    const bool desktop = !headless && !*languageOpt && !*platformOpt && opt.inputScript.empty() &&
+                         recordFile.empty();
     mx::RunServices services;
     if (desktop)
         services.platform = [](const std::string& folder) {
@@ -137,6 +141,7 @@ int main(int argc, char** argv) {
     if (desktop || realNetwork)
         services.network = [] { return std::make_unique<mx::CurlNetwork>(); };
     services.imageEncoder = [] { return std::make_unique<mx::LibPngEncoder>(); };
+    if (inWindow && desktop) services.ads = [] { return std::make_unique<mx::DesktopAds>(); };
     if (demo) {
         std::error_code ec;
         const std::string folder = mx::dataFolder(opt.dataDir);
@@ -158,17 +163,19 @@ int main(int argc, char** argv) {
 
     mx::Autopilot pilot;
     if (inWindow) {
+        // The window writes the screenshot itself, from the frame it shows.
+        const std::string shot = opt.screenshotFile;
+        opt.screenshotFile.clear();
         mx::HeadlessRun run(opt, std::cout, std::cerr, std::move(services));
         if (const int code = run.prepare(); code != mx::kExitOk) return code;
         mx::WindowOptions w;
         w.fullscreen = fullscreen;
         if (*framesOpt || *secondsOpt) w.frames = run.frameBudget();
         w.recordFile = recordFile;
-        w.screenshotFile = opt.screenshotFile;
+        w.screenshotFile = shot;
         if (autopilot)
             w.pilot = [&pilot](mx::Engine& e, mx::InputSink& sink) { pilot.drive(e, sink); };
         if (mx::runWindow(run.engine(), w, std::cerr) != 0) return mx::kExitBadArguments;
-        opt.screenshotFile.clear();
         return run.finish();
     }
 

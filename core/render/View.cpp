@@ -9,9 +9,9 @@ namespace mx {
 WorldView FollowView::view(Engine& engine) {
     if (SceneObject* player = engine.findWithTag("Player")) {
         const Vec3 p = player->transform().position();
-        last_ = {p.x, p.y};
+        last_ = {p.x, centreY};
     }
-    return {last_, halfHeight};
+    return {{last_.x, centreY}, halfHeight};
 }
 
 }  // namespace mx

@@ -35,11 +35,13 @@ public:
     [[nodiscard]] virtual WorldView view(Engine& engine) = 0;
 };
 
-/// A view of fixed size that keeps the object tagged "Player" in its middle, and stays where it
-/// was while there is none (between a death and the respawn the player may be inactive).
+/// A view of fixed size that keeps the object tagged "Player" in its middle across, at the fixed
+/// height `centreY` (the levels are one screen high), and stays where it was while there is no
+/// player (between a death and the respawn the player may be inactive).
 class FollowView final : public ViewSource {
 public:
     float halfHeight = 5;
+    float centreY = 0;
     [[nodiscard]] WorldView view(Engine& engine) override;
 
 private:

@@ -88,6 +88,7 @@ int HeadlessRun::prepare() {
     if (services_.network) engine.setNetwork(services_.network());
     engine.network().probeUrl = options_.probeUrl;
     if (services_.imageEncoder) engine.setImageEncoder(services_.imageEncoder());
+    if (services_.ads) engine.setAds(services_.ads());
     if (options_.printLog)
         engine.trace().addListener([this](const TraceEvent& e) {
             if (logOpen_ && e.kind == "log") out_ << e.data.value("text", "") << "\n";

@@ -58,6 +58,8 @@ struct RunServices {
     std::function<std::unique_ptr<Network>()> network;
     /// Builds the PNG encoder. Empty: none, so pictures cannot be saved.
     std::function<std::unique_ptr<ImageEncoder>()> imageEncoder;
+    /// The advertising service. Empty: scripted stand-ins that the input script controls.
+    std::function<std::unique_ptr<Ads>()> ads;
     /// Draws the frame for screenshots (the `screenshot` command and screenshotFile). Empty:
     /// nothing is drawn and a screenshot is only a note.
     std::function<std::unique_ptr<Screen>()> screen;

@@ -34,6 +34,9 @@ private:
     SdlRenderer renderer_;
 };
 
+/// The desktop advert stand-in over everything while one shows.
+void appendAdvert(Engine& engine, std::vector<DrawItem>& items);
+
 /// Writes the renderer's current picture to a PNG file.
 bool savePng(SDL_Renderer* renderer, const std::string& file, std::string& error);
 

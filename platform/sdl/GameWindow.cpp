@@ -12,6 +12,7 @@
 
 #include "core/Engine.h"
 #include "core/scene/InputScript.h"
+#include "platform/desktop/DesktopAds.h"
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/InputSink.h"
 #include "platform/sdl/SdlAudio.h"
@@ -113,6 +114,15 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
                     SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                     continue;
                 }
+                // A rewarded video on screen is skipped by Escape or a click, and takes
+                // nothing else.
+                if (auto* ads = dynamic_cast<DesktopAds*>(&engine.ads());
+                    ads && ads->showing() != DesktopAds::Kind::None) {
+                    if ((e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) ||
+                        e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP)
+                        ads->skip();
+                    continue;
+                }
                 input.handle(e, sink);
             }
             if (!open) break;
@@ -124,6 +134,7 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
             last = now;
             dt = std::clamp(dt, 1.0f / 1000, kMaxFrameDelta);
             sink.frameDelta(dt);
+            engine.ads().tick(dt);
             engine.frame(dt);
             if (audio) audio->update();
             // The caret blinks twice a second of real time.

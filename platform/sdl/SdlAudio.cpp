@@ -3,9 +3,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 
 #include "core/Engine.h"
@@ -16,11 +19,42 @@ namespace mx {
 namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 32;
+
+// The sound libraries underneath (ALSA) write their own complaints to standard error while
+// SDL looks for a device; those are held back so that a machine without one gets one line.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, 2);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, 2);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+bool openDevice() {
+    QuietStderr quiet;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+}
+
 }  // namespace
 
 std::shared_ptr<SdlAudio> SdlAudio::open(Engine& engine, std::ostream& err) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    if (!openDevice()) {
         err << "morbelix: no sound device (" << SDL_GetError() << "), playing silent\n";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
