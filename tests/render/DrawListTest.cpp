@@ -1,0 +1,137 @@
+// The renderer-neutral draw list: world sprites placed, turned, mirrored and ordered as the
+// scene says, and the UI canvas over them with fill amounts and button looks.
+#include <gtest/gtest.h>
+
+#include "core/Transform.h"
+#include "core/render/DrawList.h"
+#include "core/ui/Widgets.h"
+#include "tests/support/Harness.h"
+
+namespace mx::test {
+namespace {
+
+SpriteRef sprite(int w, int h) { return std::make_shared<const Sprite>(Sprite{"s", w, h, "", ""}); }
+
+UiState pressedOn(const SceneObject& o) {
+    UiState u;
+    u.pressed = o.id();
+    return u;
+}
+
+const DrawItem* itemOf(const std::vector<DrawItem>& list, const SceneObject& o) {
+    for (const auto& d : list)
+        if (d.object == o.id()) return &d;
+    return nullptr;
+}
+
+TEST(DrawList, SpritesArePlacedTurnedAndMirroredByTheirTransform) {
+    struct Case {
+        const char* what;
+        Vec3 position, euler, scale;
+        bool flipField;
+        Vec2 centre, size;
+        float angle;
+        bool flipX;
+    };
+    // The view: 5 units up from the centre, so 108 canvas units per world unit.
+    const std::vector<Case> cases{
+        {"plain", {1, 2, 0}, {0, 0, 0}, {1, 1, 1}, false, {108, 216}, {108, 54}, 0, false},
+        {"turned about z", {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, false, {0, 0}, {108, 54}, 90, false},
+        {"facing left (180 about y)",
+         {0, 0, 0},
+         {0, 180, 0},
+         {1, 1, 1},
+         false,
+         {0, 0},
+         {108, 54},
+         0,
+         true},
+        {"negative x scale", {0, 0, 0}, {0, 0, 0}, {-2, 1, 1}, false, {0, 0}, {216, 54}, 0, true},
+        {"flipX on a left-facing one",
+         {0, 0, 0},
+         {0, 180, 0},
+         {1, 1, 1},
+         true,
+         {0, 0},
+         {108, 54},
+         0,
+         false},
+    };
+    for (const auto& c : cases) {
+        World w;
+        SceneObject& o = w.object("o");
+        o.transform().setPosition(c.position);
+        o.transform().setEulerAngles(c.euler);
+        o.transform().setLocalScale(c.scale);
+        auto& r = o.add<SpriteRenderer>();
+        r.sprite = sprite(100, 50);
+        r.flipX = c.flipField;
+        w.frames(1);
+        const auto list = buildDrawList(w.engine, WorldView{});
+        ASSERT_EQ(list.size(), 1u) << c.what;
+        EXPECT_NEAR(list[0].centre.x, c.centre.x, 1e-3) << c.what;
+        EXPECT_NEAR(list[0].centre.y, c.centre.y, 1e-3) << c.what;
+        EXPECT_NEAR(list[0].size.x, c.size.x, 1e-3) << c.what;
+        EXPECT_NEAR(list[0].size.y, c.size.y, 1e-3) << c.what;
+        EXPECT_NEAR(std::fmod(list[0].angle + 360, 360), c.angle, 1e-3) << c.what;
+        EXPECT_EQ(list[0].flipX, c.flipX) << c.what;
+    }
+}
+
+TEST(DrawList, WorldInSortingOrderThenCanvasInTreeOrder) {
+    World w;
+    SceneObject& front = w.object("front");
+    front.add<SpriteRenderer>().sprite = sprite(10, 10);
+    front.get<SpriteRenderer>()->sortingOrder = 5;
+    SceneObject& back = w.object("back");
+    back.add<SpriteRenderer>().sprite = sprite(10, 10);
+    back.get<SpriteRenderer>()->sortingOrder = -1;
+    SceneObject& far = w.object("far");  // out of view: not drawn
+    far.add<SpriteRenderer>().sprite = sprite(10, 10);
+    far.transform().setPosition({40, 0, 0});
+    SceneObject& hud = w.object("hud");
+    hud.add<Image>();
+    SceneObject& hidden = w.object("hidden", &hud);
+    hidden.add<Image>();
+    hidden.setActive(false);
+    SceneObject& label = w.object("label", &hud);
+    label.add<Text>().text = "12";
+    w.frames(1);
+    const auto list = buildDrawList(w.engine, WorldView{});
+    std::vector<std::uint64_t> ids;
+    for (const auto& d : list) ids.push_back(d.object);
+    EXPECT_EQ(ids, (std::vector<std::uint64_t>{back.id(), front.id(), hud.id(), label.id()}));
+    EXPECT_FALSE(list[1].ui);
+    EXPECT_TRUE(list[2].ui);
+    EXPECT_EQ(list[3].kind, DrawItem::Kind::Text);
+}
+
+TEST(DrawList, ImagesFillFromTheLeftAndButtonsShowTheirState) {
+    World w;
+    SceneObject& bar = w.object("bar");
+    Image& img = bar.add<Image>();
+    img.rect = {100, 0, 400, 20};
+    img.setFillAmount(0.25f);
+    SceneObject& button = w.object("button");
+    button.add<Image>().setColor({1, 0, 0, 1});
+    Button& b = button.add<Button>();
+    w.frames(1);
+    auto list = buildDrawList(w.engine, WorldView{});
+    const DrawItem* d = itemOf(list, bar);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FLOAT_EQ(d->size.x, 100);
+    EXPECT_FLOAT_EQ(d->centre.x, -50);  // the left edge stays at -100
+    EXPECT_FLOAT_EQ(d->uv.z, 0.25f);
+    EXPECT_EQ(itemOf(list, button)->color, (Color{1, 0, 0, 1}));
+
+    list = buildDrawList(w.engine, WorldView{}, pressedOn(button));
+    EXPECT_EQ(itemOf(list, button)->color, (Color{1, 0, 0, 1}) * kPressedTint);
+    b.interactable = false;
+    list = buildDrawList(w.engine, WorldView{}, pressedOn(button));
+    EXPECT_EQ(itemOf(list, button)->color, (Color{1, 0, 0, 1}) * kDisabledTint);
+    img.setFillAmount(0);
+    EXPECT_EQ(itemOf(buildDrawList(w.engine, WorldView{}), bar), nullptr);
+}
+
+}  // namespace
+}  // namespace mx::test
