@@ -21,9 +21,6 @@ Color hexColour(const std::string& hex) {
             static_cast<float>(v & 255) / 255, 1};
 }
 
-// How many texture pixels a sprite's picture gets per sprite pixel: sharp on large screens.
-constexpr int kOversample = 2;
-
 }  // namespace
 
 std::string defaultFontFile() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
@@ -46,32 +43,34 @@ SdlRenderer::~SdlRenderer() {
 }
 
 SDL_Texture* SdlRenderer::picture(const Sprite& sprite, int& w, int& h) {
-    auto it = pictures_.find(sprite.name);
+    if (sprite.file.empty()) return nullptr;
+    const bool svg =
+        sprite.file.size() > 4 && sprite.file.compare(sprite.file.size() - 4, 4, ".svg") == 0;
+    // Pictures other than SVG have one size; SVG ones are made for the size they are drawn at.
+    w = svg ? std::clamp(w, 1, 4096) : 0;
+    h = svg ? std::clamp(h, 1, 4096) : 0;
+    auto it = pictures_.find({sprite.name, w, h});
     if (it == pictures_.end()) {
         Picture p;
-        if (!sprite.file.empty()) {
-            SDL_Surface* s = nullptr;
-            if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
-                const bool svg = sprite.file.size() > 4 &&
-                                 sprite.file.compare(sprite.file.size() - 4, 4, ".svg") == 0;
-                s = svg ? IMG_LoadSizedSVG_RW(rw, std::min(4096, sprite.width * kOversample),
-                                              std::min(4096, sprite.height * kOversample))
-                        : IMG_Load_RW(rw, 0);
-                SDL_RWclose(rw);
-            }
-            if (s) {
-                p.texture = SDL_CreateTextureFromSurface(renderer_, s);
-                SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-                p.w = s->w;
-                p.h = s->h;
-                SDL_FreeSurface(s);
-            } else {
-                std::cerr << "morbelix: cannot read the picture of sprite \"" << sprite.name
-                          << "\" (" << sprite.file << "): " << IMG_GetError() << "\n";
-            }
+        SDL_Surface* s = nullptr;
+        if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
+            s = svg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+            SDL_RWclose(rw);
         }
-        it = pictures_.emplace(sprite.name, p).first;
+        if (s) {
+            p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+            p.w = s->w;
+            p.h = s->h;
+            SDL_FreeSurface(s);
+        } else if (!warned_.count(sprite.name)) {
+            warned_.insert(sprite.name);
+            std::cerr << "morbelix: cannot read the picture of sprite \"" << sprite.name << "\" ("
+                      << sprite.file << "): " << IMG_GetError() << "\n";
+        }
+        it = pictures_.emplace(PictureKey{sprite.name, w, h}, p).first;
     }
+    it->second.used = frame_;
     w = it->second.w;
     h = it->second.h;
     return it->second.texture;
@@ -92,18 +91,30 @@ TTF_Font* SdlRenderer::font(int pixels) {
 }
 
 void SdlRenderer::quad(const DrawItem& d, const Viewport& v) {
+    const float s = v.scale();
     SDL_Texture* tex = white_;
     int tw = 1, th = 1;
     Color c = d.color;
     if (d.sprite) {
-        if (SDL_Texture* t = picture(*d.sprite, tw, th))
+        // The whole picture's size on screen, of which the texture window shows a part.
+        tw = static_cast<int>(std::lround(d.size.x * s / std::max(1e-3f, d.uv.z)));
+        th = static_cast<int>(std::lround(d.size.y * s / std::max(1e-3f, d.uv.w)));
+        if (SDL_Texture* t = picture(*d.sprite, tw, th)) {
             tex = t;
-        else {
+        } else {
             tw = th = 1;
             if (!d.sprite->color.empty()) c = hexColour(d.sprite->color) * c;
         }
     }
-    const float s = v.scale();
+    if (tex == white_ && d.angle == 0) {
+        // A flat, unturned rectangle is a fill.
+        const Vec2 centre = v.pixelOf(d.centre);
+        const Vec2 size = d.size * s;
+        const SDL_FRect r{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+        SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
     const Vec2 centre = v.pixelOf(d.centre);
     const Vec2 size = d.size * s;
     SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
@@ -120,8 +131,12 @@ void SdlRenderer::quad(const DrawItem& d, const Viewport& v) {
         SDL_FRect dst{centre.x - size.x / 2 + xa * size.x, centre.y - size.y / 2,
                       (xb - xa) * size.x, size.y};
         const bool whole = ua == 0 && ub == 1 && vy == 0 && vh == 1;
-        SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &src, &dst, -d.angle, nullptr,
-                          d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        // Unturned, unmirrored pictures take the plain copy, much cheaper in software.
+        if (d.angle == 0 && !d.flipX)
+            SDL_RenderCopyF(renderer_, tex, whole ? nullptr : &src, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &src, &dst, -d.angle, nullptr,
+                              d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     };
     if (uw <= 0 || vh <= 0) return;
     if (u0 + uw <= 1.0001f) {
@@ -171,8 +186,12 @@ void SdlRenderer::draw(const std::vector<DrawItem>& items, const Viewport& v) {
     ++frame_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &tw, &th);
+    if (v.x > 0 || v.y > 0 || v.w < static_cast<float>(tw) || v.h < static_cast<float>(th)) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars
+        SDL_RenderClear(renderer_);
+    }
     const SDL_Rect clip{static_cast<int>(v.x), static_cast<int>(v.y),
                         static_cast<int>(std::lround(v.w)), static_cast<int>(std::lround(v.h))};
     SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b),
@@ -186,7 +205,15 @@ void SdlRenderer::draw(const std::vector<DrawItem>& items, const Viewport& v) {
         else
             quad(d, v);
     }
-    // Texts not drawn for a while are let go.
+    // Pictures and texts not drawn for a while are let go (a window resized, a scene left).
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (frame_ - it->second.used > 120) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.used > 120) {
             SDL_DestroyTexture(it->second.texture);

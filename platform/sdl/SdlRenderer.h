@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ private:
         int w = 0, h = 0;
         std::int64_t used = 0;
     };
+    /// The sprite's picture made at `w` by `h` pixels (SVG), or at its own size (PNG); null
+    /// for a flat sprite. Made at the size it is drawn, so that copies need no scaling.
     SDL_Texture* picture(const Sprite& sprite, int& w, int& h);
     TTF_Font* font(int pixels);
     void quad(const DrawItem& d, const Viewport& v);
@@ -58,12 +61,21 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;  // null: the sprite is a flat colour
         int w = 0, h = 0;
+        std::int64_t used = 0;
     };
-    std::map<std::string, Picture> pictures_;
+    struct PictureKey {
+        std::string name;
+        int w, h;
+        bool operator<(const PictureKey& o) const {
+            return name != o.name ? name < o.name : w != o.w ? w < o.w : h < o.h;
+        }
+    };
+    std::map<PictureKey, Picture> pictures_;
     std::map<int, TTF_Font*> fonts_;
     std::map<TextKey, TextTexture> texts_;
     std::int64_t frame_ = 0;
     bool fontWarned_ = false;
+    std::set<std::string> warned_;  // sprites whose picture could not be read
 };
 
 }  // namespace mx
