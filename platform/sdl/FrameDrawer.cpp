@@ -5,6 +5,7 @@
 
 #include "core/Engine.h"
 #include "platform/desktop/DesktopAds.h"
+#include "platform/sdl/SdlHandles.h"
 
 namespace mx {
 
@@ -57,16 +58,15 @@ bool savePng(SDL_Renderer* renderer, const std::string& file, std::string& error
         error = SDL_GetError();
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!s) {
         error = SDL_GetError();
         return false;
     }
     bool ok =
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(s, file.c_str()) == 0;
+    if (ok) ok = IMG_SavePNG(s.get(), file.c_str()) == 0;
     if (!ok) error = SDL_GetError();
-    SDL_FreeSurface(s);
     return ok;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/InputSink.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace mx {
@@ -35,13 +36,6 @@ struct SdlVideo {
     }
 };
 
-struct DestroyWindow {
-    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct DestroyRenderer {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-
 }  // namespace
 
 int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
@@ -51,7 +45,7 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    std::unique_ptr<SDL_Window, DestroyWindow> window(SDL_CreateWindow(
+    WindowPtr window(SDL_CreateWindow(
         "Morbelix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
             (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
@@ -60,7 +54,7 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
         return 1;
     }
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
-    std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
+    RendererPtr renderer(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {

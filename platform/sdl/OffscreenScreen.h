@@ -9,6 +9,7 @@
 
 #include "core/Screen.h"
 #include "platform/sdl/FrameDrawer.h"
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TouchControls.h"
 
 namespace mx {
@@ -25,16 +26,16 @@ public:
     bool capture(Engine& engine, const std::string& file, std::string& error) override;
 
     /// The picture (RGBA32) and the canvas's place in it.
-    [[nodiscard]] SDL_Surface* surface() const { return surface_; }
+    [[nodiscard]] SDL_Surface* surface() const { return surface_.get(); }
     [[nodiscard]] const Viewport& viewport() const { return viewport_; }
     [[nodiscard]] FrameDrawer& drawer() { return *drawer_; }
     /// The on-screen controls as drawn (at rest: nobody touches a headless screen).
     [[nodiscard]] TouchControls& controls() { return controls_; }
 
 private:
-    SDL_Surface* surface_ = nullptr;    // owned
-    SDL_Renderer* renderer_ = nullptr;  // owned
-    std::unique_ptr<FrameDrawer> drawer_;
+    SurfacePtr surface_;
+    RendererPtr renderer_;
+    std::unique_ptr<FrameDrawer> drawer_;  // before the renderer goes
     Viewport viewport_;
     TouchControls controls_;
 };

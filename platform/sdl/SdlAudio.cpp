@@ -67,18 +67,20 @@ std::shared_ptr<SdlAudio> SdlAudio::open(Engine& engine, std::ostream& err) {
         auto& pcm = audio->samples_.emplace_back(mono.size() * 2);
         for (std::size_t i = 0; i < mono.size(); ++i)
             pcm[2 * i] = pcm[2 * i + 1] = static_cast<std::int16_t>(mono[i] * 32000);
-        audio->chunks_[name] = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()),
-                                                 static_cast<Uint32>(pcm.size() * 2));
+        audio->chunks_[name].reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()),
+                                                     static_cast<Uint32>(pcm.size() * 2)));
     }
     return audio;
 }
 
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+    chunks_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+void SdlAudio::FreeChunk::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 
 float SdlAudio::gainOf(float decibels) {
     if (decibels <= -80) return 0;
@@ -96,7 +98,7 @@ void SdlAudio::play(const AudioSource& source, const AudioClip& clip, bool oneSh
     auto it = chunks_.find(clip.name);
     if (it == chunks_.end()) return;
     if (!oneShot) stop(source);
-    const int ch = Mix_PlayChannel(-1, it->second, !oneShot && source.loop ? -1 : 0);
+    const int ch = Mix_PlayChannel(-1, it->second.get(), !oneShot && source.loop ? -1 : 0);
     if (ch < 0 || ch >= kChannels) return;  // every channel busy: this one is not heard
     channels_[static_cast<std::size_t>(ch)] = {source.id(), source.output,
                                                source.volume * volumeScale};

@@ -46,7 +46,10 @@ private:
     [[nodiscard]] float groupGain(const std::string& group) const;
 
     Engine& engine_;
-    std::map<std::string, Mix_Chunk*> chunks_;
+    struct FreeChunk {
+        void operator()(Mix_Chunk* c) const;
+    };
+    std::map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>> chunks_;
     std::vector<std::vector<std::int16_t>> samples_;  // the chunks' sample memory
     std::map<std::uint64_t, int> playing_;            // source id -> channel of its play()
     std::vector<Channel> channels_;

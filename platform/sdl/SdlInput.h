@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TouchControls.h"
 #include "platform/sdl/Viewport.h"
 
@@ -63,10 +64,7 @@ private:
     int pixelW_ = 1920, pixelH_ = 1080;
     std::set<SDL_Scancode> keys_;
     std::map<SDL_JoystickID, Pad> pads_;
-    struct ClosePad {
-        void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
-    };
-    std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, ClosePad>> open_;
+    std::map<SDL_JoystickID, ControllerPtr> open_;
     std::map<std::string, float> axes_{{"Horizontal", 0}, {"Vertical", 0}}, stdAxes_;
     std::map<std::string, bool> buttons_{{"Fire1", false}, {"Jump", false}};
     std::uint64_t editing_ = 0;  // the text field being typed into

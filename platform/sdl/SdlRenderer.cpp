@@ -28,19 +28,23 @@ std::string defaultFontFile() { return "/usr/share/fonts/truetype/dejavu/DejaVuS
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontFile)
     : renderer_(renderer), fontFile_(std::move(fontFile)) {
     if (!TTF_WasInit()) TTF_Init();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-    white_ = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    white_.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
 }
 
-SdlRenderer::~SdlRenderer() {
-    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
-    for (auto& [k, p] : pictures_)
-        if (p.texture) SDL_DestroyTexture(p.texture);
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-    SDL_DestroyTexture(white_);
+SdlRenderer::~SdlRenderer() = default;
+
+namespace {
+
+// Textures not drawn for a while are let go (a window resized, a scene left).
+template <class Map>
+void dropUnused(Map& made, std::int64_t frame) {
+    for (auto it = made.begin(); it != made.end();)
+        it = frame - it->second.used > 120 ? made.erase(it) : std::next(it);
 }
+
+}  // namespace
 
 SDL_Texture* SdlRenderer::picture(const Sprite& sprite, int& w, int& h) {
     if (sprite.file.empty()) return nullptr;
@@ -51,48 +55,48 @@ SDL_Texture* SdlRenderer::picture(const Sprite& sprite, int& w, int& h) {
     h = svg ? std::clamp(h, 1, 4096) : 0;
     auto it = pictures_.find({sprite.name, w, h});
     if (it == pictures_.end()) {
-        Picture p;
-        SDL_Surface* s = nullptr;
+        Made p;
+        SurfacePtr s;
         if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
-            s = svg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+            s.reset(svg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0));
             SDL_RWclose(rw);
         }
         if (s) {
-            p.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+            p.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+            SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
             p.w = s->w;
             p.h = s->h;
-            SDL_FreeSurface(s);
         } else if (!warned_.count(sprite.name)) {
             warned_.insert(sprite.name);
             std::cerr << "morbelix: cannot read the picture of sprite \"" << sprite.name << "\" ("
                       << sprite.file << "): " << IMG_GetError() << "\n";
         }
-        it = pictures_.emplace(PictureKey{sprite.name, w, h}, p).first;
+        it = pictures_.emplace(PictureKey{sprite.name, w, h}, std::move(p)).first;
     }
     it->second.used = frame_;
     w = it->second.w;
     h = it->second.h;
-    return it->second.texture;
+    return it->second.texture.get();
 }
 
 TTF_Font* SdlRenderer::font(int pixels) {
     pixels = std::clamp(pixels, 4, 400);
     auto it = fonts_.find(pixels);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixels);
+    if (it != fonts_.end()) return it->second.get();
+    FontPtr f(TTF_OpenFont(fontFile_.c_str(), pixels));
     if (!f && !fontWarned_) {
         std::cerr << "morbelix: cannot open the font " << fontFile_ << ": " << TTF_GetError()
                   << "\n";
         fontWarned_ = true;
     }
-    if (f) fonts_[pixels] = f;
-    return f;
+    TTF_Font* font = f.get();
+    if (f) fonts_[pixels] = std::move(f);
+    return font;
 }
 
 void SdlRenderer::quad(const DrawItem& d, const Viewport& v) {
     const float s = v.scale();
-    SDL_Texture* tex = white_;
+    SDL_Texture* tex = white_.get();
     int tw = 1, th = 1;
     Color c = d.color;
     if (d.sprite) {
@@ -106,7 +110,7 @@ void SdlRenderer::quad(const DrawItem& d, const Viewport& v) {
             if (!d.sprite->color.empty()) c = hexColour(d.sprite->color) * c;
         }
     }
-    if (tex == white_ && d.angle == 0) {
+    if (tex == white_.get() && d.angle == 0) {
         // A flat, unturned rectangle is a fill.
         const Vec2 centre = v.pixelOf(d.centre);
         const Vec2 size = d.size * s;
@@ -158,18 +162,18 @@ void SdlRenderer::text(const DrawItem& d, const Viewport& v) {
         auto it = texts_.find({d.text, px});
         if (it == texts_.end()) {
             TTF_Font* f = font(px);
-            SDL_Surface* s =
-                f ? TTF_RenderUTF8_Blended(f, d.text.c_str(), {255, 255, 255, 255}) : nullptr;
+            SurfacePtr s(f ? TTF_RenderUTF8_Blended(f, d.text.c_str(), {255, 255, 255, 255})
+                           : nullptr);
             if (!s) return;
-            TextTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, frame_};
-            SDL_FreeSurface(s);
-            it = texts_.emplace(TextKey{d.text, px}, t).first;
+            Made t{TexturePtr(SDL_CreateTextureFromSurface(renderer_, s.get())), s->w, s->h,
+                   frame_};
+            it = texts_.emplace(TextKey{d.text, px}, std::move(t)).first;
         }
         it->second.used = frame_;
         w = static_cast<float>(it->second.w);
         h = static_cast<float>(it->second.h);
         if (!d.alignLeft) x -= w / 2;
-        SDL_Texture* tex = it->second.texture;
+        SDL_Texture* tex = it->second.texture.get();
         SDL_SetTextureColorMod(tex, byte(d.color.r), byte(d.color.g), byte(d.color.b));
         SDL_SetTextureAlphaMod(tex, byte(d.color.a));
         SDL_FRect dst{x, centre.y - h / 2, w, h};
@@ -205,23 +209,8 @@ void SdlRenderer::draw(const std::vector<DrawItem>& items, const Viewport& v) {
         else
             quad(d, v);
     }
-    // Pictures and texts not drawn for a while are let go (a window resized, a scene left).
-    for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (frame_ - it->second.used > 120) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = pictures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.used > 120) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    dropUnused(pictures_, frame_);
+    dropUnused(texts_, frame_);
 }
 
 }  // namespace mx

@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "core/render/DrawList.h"
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/Viewport.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace mx {
 
@@ -43,8 +42,9 @@ private:
             return size != o.size ? size < o.size : text < o.text;
         }
     };
-    struct TextTexture {
-        SDL_Texture* texture = nullptr;
+    /// A texture made for the frames: a picture at a size, or a line of text.
+    struct Made {
+        TexturePtr texture;  // null: a flat sprite (no picture)
         int w = 0, h = 0;
         std::int64_t used = 0;
     };
@@ -57,12 +57,7 @@ private:
 
     SDL_Renderer* renderer_;  // not owned
     std::string fontFile_;
-    SDL_Texture* white_ = nullptr;
-    struct Picture {
-        SDL_Texture* texture = nullptr;  // null: the sprite is a flat colour
-        int w = 0, h = 0;
-        std::int64_t used = 0;
-    };
+    TexturePtr white_;
     struct PictureKey {
         std::string name;
         int w, h;
@@ -70,9 +65,9 @@ private:
             return name != o.name ? name < o.name : w != o.w ? w < o.w : h < o.h;
         }
     };
-    std::map<PictureKey, Picture> pictures_;
-    std::map<int, TTF_Font*> fonts_;
-    std::map<TextKey, TextTexture> texts_;
+    std::map<PictureKey, Made> pictures_;
+    std::map<int, FontPtr> fonts_;
+    std::map<TextKey, Made> texts_;
     std::int64_t frame_ = 0;
     bool fontWarned_ = false;
     std::set<std::string> warned_;  // sprites whose picture could not be read
