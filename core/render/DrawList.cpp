@@ -18,11 +18,35 @@ namespace {
 
 constexpr float kDegrees = 57.29577951308232f;
 
+// Canvas units per world unit on a canvas that sits in the world (as sprite pixels).
+constexpr float kWorldCanvasScale = kPixelsPerUnit;
+
 struct Builder {
     const WorldView& view;
     const UiState& ui;
-    std::vector<DrawItem> world, canvas;
+    std::vector<DrawItem> world, canvas, worldCanvas;
     std::vector<int> order;  // sorting order of each world item
+    // The object being visited belongs to a canvas in the world (its root is not on the UI
+    // layer): its widgets' rects are placed from the object's transform.
+    const SceneObject* worldAnchor = nullptr;
+
+    // Where a widget goes: the screen canvas, or placed in the world around its object.
+    void place(DrawItem d) {
+        if (!worldAnchor) {
+            canvas.push_back(std::move(d));
+            return;
+        }
+        const Transform& t = worldAnchor->transform();
+        const Vec3 p =
+            t.transformPoint({d.centre.x / kWorldCanvasScale, d.centre.y / kWorldCanvasScale, 0});
+        const Vec3 s = t.lossyScale();
+        const float k = view.canvasPerUnit() / kWorldCanvasScale;
+        d.centre = view.canvasFromWorld({p.x, p.y});
+        d.size *= Vec2(std::abs(s.x), std::abs(s.y)) * k;
+        d.fontSize *= std::abs(s.y) * k;
+        d.ui = false;
+        worldCanvas.push_back(std::move(d));
+    }
 
     static DrawItem quad(const SceneObject& o, const glm::vec4& rect, Color color,
                          SpriteRef sprite) {
@@ -83,7 +107,7 @@ struct Builder {
             d.size.x *= fill;
             d.uv.z = fill;
         }
-        canvas.push_back(std::move(d));
+        place(std::move(d));
     }
 
     void slider(const SceneObject& o, const Slider& s, const glm::vec4& track) {
@@ -92,11 +116,11 @@ struct Builder {
         DrawItem filled = quad(o, track, {1, 0.8f, 0.2f, 1}, nullptr);
         filled.size = {track.z * f, track.w * 0.5f};
         filled.centre.x = track.x - track.z / 2 + filled.size.x / 2;
-        if (filled.size.x > 0) canvas.push_back(filled);
+        if (filled.size.x > 0) place(filled);
         const float knob = track.w * 1.4f;
         DrawItem handle = quad(o, {track.x - track.z / 2 + track.z * f, track.y, knob, knob},
                                {1, 1, 1, 1}, nullptr);
-        canvas.push_back(std::move(handle));
+        place(std::move(handle));
     }
 
     void text(const SceneObject& o, const std::string& s, const glm::vec4& rect, Color color,
@@ -108,11 +132,14 @@ struct Builder {
         d.alignLeft = left;
         d.caret = caret;
         if (d.text.empty() && !caret) return;
-        canvas.push_back(std::move(d));
+        place(std::move(d));
     }
 
     void visit(const SceneObject& o) {
         if (!o.activeInTree()) return;
+        if (!o.transform().parent()) worldAnchor = o.layer() == kUiLayer ? nullptr : &o;
+        const SceneObject* anchorBefore = worldAnchor;
+        if (worldAnchor) worldAnchor = &o;
         const Image* track = nullptr;
         for (const auto& c : o.components()) {
             if (!c || !c->isLive()) continue;
@@ -125,7 +152,7 @@ struct Builder {
                 if (!raw->texture) continue;
                 DrawItem d = quad(o, raw->rect, raw->color, raw->texture);
                 d.uv = raw->uvRect;
-                canvas.push_back(std::move(d));
+                place(std::move(d));
             } else if (const auto* sl = dynamic_cast<const Slider*>(c.get())) {
                 slider(o, *sl, track ? track->rect : glm::vec4{0, 0, 300, 30});
             } else if (const auto* t = dynamic_cast<const Text*>(c.get())) {
@@ -139,13 +166,14 @@ struct Builder {
             }
         }
         for (const Transform* child : o.transform().children()) visit(child->object());
+        worldAnchor = anchorBefore;
     }
 };
 
 }  // namespace
 
 std::vector<DrawItem> buildDrawList(Engine& engine, const WorldView& view, const UiState& ui) {
-    Builder b{view, ui, {}, {}, {}};
+    Builder b{view, ui, {}, {}, {}, {}};
     for (const SceneObject* root : engine.roots()) b.visit(*root);
     // World sprites by sorting order, tree order among equals.
     std::vector<std::size_t> idx(b.world.size());
@@ -153,8 +181,10 @@ std::vector<DrawItem> buildDrawList(Engine& engine, const WorldView& view, const
     std::stable_sort(idx.begin(), idx.end(),
                      [&](std::size_t x, std::size_t y) { return b.order[x] < b.order[y]; });
     std::vector<DrawItem> out;
-    out.reserve(b.world.size() + b.canvas.size());
+    out.reserve(b.world.size() + b.worldCanvas.size() + b.canvas.size());
     for (std::size_t i : idx) out.push_back(std::move(b.world[i]));
+    // Canvases in the world (a virus's health bar) over the world's sprites, under the screen's.
+    for (auto& d : b.worldCanvas) out.push_back(std::move(d));
     for (auto& d : b.canvas) out.push_back(std::move(d));
     return out;
 }

@@ -11,6 +11,10 @@ class Engine;
 
 inline constexpr float kCanvasWidth = 1920;
 inline constexpr float kCanvasHeight = 1080;
+/// The physics layer of the screen's canvases: a UI element whose root object is on it is drawn
+/// on the screen; one under any other root sits in the world around its object (a virus's
+/// health bar), at kPixelsPerUnit canvas units per world unit.
+inline constexpr int kUiLayer = 5;
 /// Sprite pixels per world unit: a 100-pixel sprite is one unit across.
 inline constexpr float kPixelsPerUnit = 100;
 

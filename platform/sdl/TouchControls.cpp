@@ -43,7 +43,10 @@ void topmost(SceneObject& o, Vec2 p, SceneObject*& hit) {
 
 SceneObject* TouchControls::widgetAt(Engine& engine, Vec2 canvas) {
     SceneObject* hit = nullptr;
-    for (SceneObject* root : engine.roots()) topmost(*root, canvas, hit);
+    // Only the screen's canvases (roots on the UI layer) are touched; those in the world are
+    // for looking at.
+    for (SceneObject* root : engine.roots())
+        if (root->layer() == kUiLayer) topmost(*root, canvas, hit);
     return hit;
 }
 

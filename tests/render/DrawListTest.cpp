@@ -90,6 +90,7 @@ TEST(DrawList, WorldInSortingOrderThenCanvasInTreeOrder) {
     far.add<SpriteRenderer>().sprite = sprite(10, 10);
     far.transform().setPosition({40, 0, 0});
     SceneObject& hud = w.object("hud");
+    hud.setLayer(kUiLayer);
     hud.add<Image>();
     SceneObject& hidden = w.object("hidden", &hud);
     hidden.add<Image>();
@@ -109,10 +110,12 @@ TEST(DrawList, WorldInSortingOrderThenCanvasInTreeOrder) {
 TEST(DrawList, ImagesFillFromTheLeftAndButtonsShowTheirState) {
     World w;
     SceneObject& bar = w.object("bar");
+    bar.setLayer(kUiLayer);
     Image& img = bar.add<Image>();
     img.rect = {100, 0, 400, 20};
     img.setFillAmount(0.25f);
     SceneObject& button = w.object("button");
+    button.setLayer(kUiLayer);
     button.add<Image>().setColor({1, 0, 0, 1});
     Button& b = button.add<Button>();
     w.frames(1);
@@ -131,6 +134,23 @@ TEST(DrawList, ImagesFillFromTheLeftAndButtonsShowTheirState) {
     EXPECT_EQ(itemOf(list, button)->color, (Color{1, 0, 0, 1}) * kDisabledTint);
     img.setFillAmount(0);
     EXPECT_EQ(itemOf(buildDrawList(w.engine, WorldView{}), bar), nullptr);
+}
+
+TEST(DrawList, ACanvasInTheWorldSitsOnItsObject) {
+    World w;
+    SceneObject& virus = w.object("virus");
+    virus.transform().setPosition({2, 1, 0});
+    SceneObject& bar = w.object("barra", &virus);
+    bar.transform().setLocalPosition({0, 0.8f, 0});
+    bar.add<Image>().rect = {0, 0, 100, 12};
+    w.frames(1);
+    const auto list = buildDrawList(w.engine, WorldView{{1, 0}, 5});
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(list[0].ui);
+    EXPECT_NEAR(list[0].centre.x, 108, 1e-3);  // one unit right of the view's centre
+    EXPECT_NEAR(list[0].centre.y, 1.8f * 108, 1e-3);
+    EXPECT_NEAR(list[0].size.x, 108, 1e-3);  // 100 canvas units are one world unit
+    EXPECT_NEAR(list[0].size.y, 12.96f, 1e-3);
 }
 
 }  // namespace

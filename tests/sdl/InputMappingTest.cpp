@@ -111,6 +111,7 @@ TEST_F(Mapping, FingersWorkTheStickAndButtonsTogether) {
 
 TEST_F(Mapping, FingersAndMouseClickTheScenesButtons) {
     SceneObject& magic = world.object("botonMagia");
+    magic.setLayer(kUiLayer);
     magic.add<Image>().rect = {830, -410, 130, 130};
     Button& button = magic.add<Button>();
     world.frames(1);
@@ -169,6 +170,7 @@ TEST_F(Mapping, ControllerEventsAndHotPlug) {
 
 TEST_F(Mapping, TypingIntoAFieldEndsWithItsText) {
     SceneObject& name = world.object("Nombre");
+    name.setLayer(kUiLayer);
     InputField& field = name.add<InputField>();
     field.rect = {0, 0, 600, 80};
     field.characterLimit = 5;

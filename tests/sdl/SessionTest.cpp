@@ -44,7 +44,9 @@ Session play(std::int64_t frames, std::uint64_t seed, const std::string& script,
     RunOptions o = levelOptions(frames);
     o.seed = seed;
     o.inputScript = script;
-    o.traceFile = scratch(record.empty() ? "replay.jsonl" : "recorded.jsonl");
+    // Named after the script, so that tests running side by side keep apart.
+    o.traceFile =
+        (record.empty() ? script : record) + (record.empty() ? ".replay" : ".played") + ".jsonl";
     std::ostringstream out, err;
     std::ofstream rec;
     if (!record.empty()) rec.open(record);
