@@ -49,7 +49,7 @@ void Autopilot::drive(Engine& engine, InputSink& sink) {
         const bool facingRight = player->transform().right().x >= 0;
         float nearestPickup = std::numeric_limits<float>::max();
         Vec2 toPickup{0, 0};
-        float nearestAhead = std::numeric_limits<float>::max();
+        float nearestVirus = std::numeric_limits<float>::max();
         const SceneObject* target = nullptr;
         Vec2 away{0, 0};
         for (SceneObject* o : engine.objects()) {
@@ -57,9 +57,10 @@ void Autopilot::drive(Engine& engine, InputSink& sink) {
             const Vec2 d = at(*o) - me;
             const float dist = glm::length(d);
             if (isVirus(*o)) {
+                // Every virus close by pushes, the closer the harder: a crowd pushes most.
                 if (dist < crowdRadius && dist > 1e-3f) away -= d / (dist * dist);
-                if (std::abs(d.x) < range && std::abs(d.x) < nearestAhead) {
-                    nearestAhead = std::abs(d.x);
+                if (dist < range && dist < nearestVirus) {
+                    nearestVirus = dist;
                     target = o;
                 }
             } else if (isPickup(*o) && dist < nearestPickup) {
@@ -67,19 +68,25 @@ void Autopilot::drive(Engine& engine, InputSink& sink) {
                 toPickup = d;
             }
         }
-        if (nearestPickup < std::numeric_limits<float>::max() && nearestPickup > 0.2f)
-            steer += glm::normalize(toPickup);
-        steer += away * 2.0f;
+        steer += away * 3.0f;
         if (target) {
             const Vec2 d = at(*target) - me;
-            // Line up with it, and turn to face it when it is behind.
-            if (std::abs(d.y) > 0.3f) steer.y += d.y > 0 ? 0.6f : -0.6f;
             const bool ahead = (d.x >= 0) == facingRight;
-            if (!ahead) steer.x = d.x >= 0 ? 1.0f : -1.0f;
+            // Line up with it, a few units away, facing it; fire once it is in line.
+            if (std::abs(d.y) > 0.3f) steer.y += d.y > 0 ? 0.8f : -0.8f;
+            if (std::abs(d.x) < 2.5f)
+                steer.x -= d.x >= 0 ? 1.0f : -1.0f;
+            else if (!ahead || std::abs(d.x) > 6)
+                steer.x += d.x >= 0 ? 1.0f : -1.0f;
             fire = ahead && std::abs(d.y) < lineHeight;
-        } else if (glm::length(steer) < 0.1f) {
-            steer.x = 0.5f;  // nothing about: move on through the level
+        } else if (nearestPickup < std::numeric_limits<float>::max()) {
+            if (nearestPickup > 0.2f) steer += glm::normalize(toPickup);
+        } else {
+            steer.x = 0.6f;  // nothing about: move on through the level
         }
+        // Keep off the top and bottom edges, where a crowd would corner it.
+        if (me.y > 3.2f) steer.y -= 0.5f;
+        if (me.y < -3.5f) steer.y += 0.5f;
         if (glm::length(steer) > 1) steer = glm::normalize(steer);
         // Round to steps of 1/8 so the input changes only now and then, as a thumb's would.
         steer = glm::round(steer * 8.0f) / 8.0f;
