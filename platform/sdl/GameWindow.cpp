@@ -54,6 +54,7 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
         return 1;
     }
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
+    SDL_StopTextInput();  // typed text is taken only while a text field is being edited
     RendererPtr renderer(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));

@@ -7,6 +7,8 @@
 #include <set>
 #include <tuple>
 
+#include "platform/desktop/DesktopAds.h"
+#include "platform/sdl/FrameDrawer.h"
 #include "player/jugadorEstado.h"
 #include "tests/sdl/LevelRun.h"
 
@@ -81,6 +83,32 @@ TEST_F(LevelFrame, ScreenshotIsAPngOfTheFrame) {
     char magic[8] = {};
     in.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+}  // namespace
+}  // namespace mx::test
+
+namespace mx::test {
+namespace {
+
+TEST(AdvertOverlay, TheDesktopStandInIsDrawnOverTheGameWhileItShows) {
+    Engine engine;
+    auto ads = std::make_unique<DesktopAds>();
+    DesktopAds& desktop = *ads;
+    engine.setAds(std::move(ads));
+    desktop.initialize("123", true);
+    auto texts = [&] {
+        std::vector<DrawItem> items;
+        appendAdvert(engine, items);
+        std::string all;
+        for (const auto& d : items) all += d.text + "|";
+        return all;
+    };
+    EXPECT_EQ(texts(), "");
+    engine.ads().show();
+    EXPECT_NE(texts().find("Advert"), std::string::npos);
+    desktop.tick(DesktopAds::kInterstitialSeconds);
+    EXPECT_EQ(texts(), "");
 }
 
 }  // namespace
