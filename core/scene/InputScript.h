@@ -39,7 +39,7 @@ struct ScriptHost {
     std::function<void(const std::string& file)> screenshot;
     std::ostream* notes = nullptr;
     /// Real seconds of each frame from now on (`delta`, written by recorded sessions).
-    std::function<void(float seconds)> setFrameDelta;
+    std::function<void(float seconds)> setFrameDelta = nullptr;
 
     [[nodiscard]] std::ostream& note() const;
 };
