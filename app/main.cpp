@@ -61,8 +61,9 @@ int main(int argc, char** argv) {
 
     auto* headlessOpt =
         app.add_flag("--headless", headless, "Run without window or sound at 1/60 s per frame");
-    app.add_flag("--window", window, "Open a window even when no display is detected")
-        ->excludes(headlessOpt);
+    auto* windowOpt =
+        app.add_flag("--window", window, "Open a window even when no display is detected")
+            ->excludes(headlessOpt);
     app.add_flag("--fullscreen", fullscreen,
                  "Start the window fullscreen (F11 or Alt+Enter toggles)");
     app.add_flag(
@@ -84,8 +85,10 @@ int main(int argc, char** argv) {
     auto* platformOpt = app.add_option(
         "--platform", opt.platform,
         "Running platform the game sees: android, ios, linux (default), windows, macos, web");
-    app.add_option("--input", opt.inputScript, "Input script to play (see the README)")
-        ->check(CLI::ExistingFile);
+    app.add_option("--input", opt.inputScript,
+                   "Input script to play (see the README); a script is played headless")
+        ->check(CLI::ExistingFile)
+        ->excludes(windowOpt);
     app.add_option("--dump", opt.dumpFile, "Write a state dump (JSON) here when the run ends");
     app.add_option("--trace", opt.traceFile, "Write the event trace (JSON Lines) here");
     app.add_option(
@@ -119,7 +122,9 @@ int main(int argc, char** argv) {
     // language and network, in a window when there is a display. A run with no option at all
     // and no display is the demo: the autopilot plays the first level for a minute.
     const bool demo = noArguments && !mx::displayAvailable();
-    const bool inWindow = !headless && !demo && (window || mx::displayAvailable());
+    // An input script is played headless: it is a test.
+    const bool inWindow =
+        !headless && !demo && opt.inputScript.empty() && (window || mx::displayAvailable());
     if (demo) {
         opt.scene = kDemoScene;
         opt.seconds = kDemoSeconds;
