@@ -85,8 +85,8 @@ void Autopilot::drive(Engine& engine, InputSink& sink) {
             steer.x = 0.6f;  // nothing about: move on through the level
         }
         // Keep off the top and bottom edges, where a crowd would corner it.
-        if (me.y > 3.2f) steer.y -= 0.5f;
-        if (me.y < -3.5f) steer.y += 0.5f;
+        if (me.y > 2.6f) steer.y -= 0.5f;
+        if (me.y < -3.2f) steer.y += 0.5f;
         if (glm::length(steer) > 1) steer = glm::normalize(steer);
         // Round to steps of 1/8 so the input changes only now and then, as a thumb's would.
         steer = glm::round(steer * 8.0f) / 8.0f;
