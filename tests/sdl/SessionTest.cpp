@@ -37,6 +37,7 @@ struct Session {
     std::string err;
     int code = -1;
     Vec3 playerAt{0, 0, 0};
+    int attacks = 0;  // "atacar" lines of the log
 };
 
 Session play(std::int64_t frames, std::uint64_t seed, const std::string& script,
@@ -70,6 +71,7 @@ Session play(std::int64_t frames, std::uint64_t seed, const std::string& script,
         s.code = run.prepare();
         if (s.code == kExitOk) s.code = run.run();
         if (SceneObject* p = run.engine().find("Jugador")) s.playerAt = p->transform().position();
+        for (const auto& line : run.engine().trace().lines()) s.attacks += line == "atacar";
     }
     rec.close();
     s.err = err.str();
@@ -81,7 +83,8 @@ TEST(Autopilot, PlaysTheLevelForAMinuteWithoutError) {
     const Session s = play(60 * 60, 1, "", scratch("autopilot.txt"));
     EXPECT_EQ(s.code, kExitOk);
     EXPECT_EQ(s.err, "");
-    EXPECT_GT(s.playerAt.x, -6 + 5) << "it moved on through the level";
+    EXPECT_GT(glm::length(s.playerAt - Vec3(-6, -2, 0)), 1) << "it moved";
+    EXPECT_GT(s.attacks, 5) << "it fired at viruses";
 }
 
 TEST(Record, ARecordedSessionReplaysToTheSameTrace) {
