@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     }
 
     // Headless: frames are drawn off screen when a screenshot is asked for.
-    services.screen = [] { return std::make_unique<mx::OffscreenScreen>(1280, 720); };
+    services.capture = [] { return std::make_unique<mx::OffscreenScreen>(1280, 720); };
     std::ofstream recordOut;
     std::unique_ptr<mx::EngineInput> apply;
     std::unique_ptr<mx::InputRecorder> recorder;

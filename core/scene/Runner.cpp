@@ -38,7 +38,7 @@ HeadlessRun::~HeadlessRun() {
     logOpen_ = false;
     trace_.reset();
     engine_.reset();
-    screen_.reset();
+    capture_.reset();
 }
 
 std::int64_t HeadlessRun::frameBudget() const {
@@ -148,7 +148,7 @@ int HeadlessRun::prepare() {
             engine.dataAssets().get<Brisko>()->puntuacionJugador = *startDoc.playerRecord;
         data_ = data;
         installGameData(engine, data_, std::move(extra));
-        if (services_.screen) screen_ = services_.screen();
+        if (services_.capture) capture_ = services_.capture();
         engine.loadSceneNow(startIndex);
     } catch (const LoadError& e) {
         err_ << e.what() << "\n";
@@ -165,7 +165,7 @@ int HeadlessRun::run() {
                             throw std::runtime_error("cannot write \"" + file + "\"");
                     },
                     nullptr, &err_, [this](float seconds) { frameDelta_ = seconds; }};
-    if (screen_)
+    if (capture_)
         host.screenshot = [this](const std::string& file) {
             if (!screenshot(file)) throw std::runtime_error("cannot write \"" + file + "\"");
         };
@@ -207,12 +207,12 @@ int HeadlessRun::finish() {
 }
 
 bool HeadlessRun::screenshot(const std::string& file) {
-    if (!screen_) {
+    if (!capture_) {
         err_ << "morbelix: nothing is drawn in this run; \"" << file << "\" not written\n";
         return false;
     }
     std::string error;
-    if (!screen_->capture(*engine_, file, error)) {
+    if (!capture_->capture(*engine_, file, error)) {
         err_ << "morbelix: screenshot \"" << file << "\": " << error << "\n";
         return false;
     }

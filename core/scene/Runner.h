@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/Engine.h"
-#include "core/Screen.h"
+#include "core/render/FrameCapture.h"
 #include "core/scene/InputScript.h"
 #include "core/scene/TraceWriter.h"
 
@@ -62,7 +62,7 @@ struct RunServices {
     std::function<std::unique_ptr<Ads>()> ads;
     /// Draws the frame for screenshots (the `screenshot` command and screenshotFile). Empty:
     /// nothing is drawn and a screenshot is only a note.
-    std::function<std::unique_ptr<Screen>()> screen;
+    std::function<std::unique_ptr<FrameCapture>()> capture;
     /// Called before every frame, after the script's commands, with the frames run so far:
     /// a player of its own (the autopilot) feeds the input here.
     std::function<void(Engine& engine, std::int64_t framesRun)> beforeFrame;
@@ -107,7 +107,7 @@ private:
     std::shared_ptr<const GameData> data_;
     std::optional<InputScript> script_;
     std::unique_ptr<TraceWriter> trace_;
-    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<FrameCapture> capture_;
     float frameDelta_ = 1.0f / kRunFramesPerSecond;
     bool logOpen_ = true;
 };

@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "core/Screen.h"
+#include "core/render/FrameCapture.h"
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TouchControls.h"
 
 namespace mx {
 
-class OffscreenScreen final : public Screen {
+class OffscreenScreen final : public FrameCapture {
 public:
     explicit OffscreenScreen(int width = 1280, int height = 720);
     ~OffscreenScreen() override;
