@@ -185,7 +185,9 @@ int main(int argc, char** argv) {
     }
 
     // Headless: frames are drawn off screen when a screenshot is asked for.
-    services.capture = [] { return std::make_unique<mx::OffscreenScreen>(1280, 720); };
+    services.screen = [](mx::Engine& e) {
+        return std::make_unique<mx::OffscreenScreen>(e, 1280, 720);
+    };
     std::ofstream recordOut;
     std::unique_ptr<mx::EngineInput> apply;
     std::unique_ptr<mx::InputRecorder> recorder;

@@ -30,9 +30,9 @@ void BM_LevelFrameSoftware1280x720(benchmark::State& state) {
         state.SkipWithError("the level did not load");
         return;
     }
-    mx::OffscreenScreen screen(1280, 720);
-    screen.render(run->engine());  // pictures and text are made once, then reused
-    for (auto _ : state) screen.render(run->engine());
+    mx::OffscreenScreen screen(run->engine(), 1280, 720);
+    screen.render();  // pictures and text are made once, then reused
+    for (auto _ : state) screen.render();
 }
 BENCHMARK(BM_LevelFrameSoftware1280x720)->Unit(benchmark::kMillisecond);
 

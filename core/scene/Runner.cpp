@@ -38,7 +38,6 @@ HeadlessRun::~HeadlessRun() {
     logOpen_ = false;
     trace_.reset();
     engine_.reset();
-    capture_.reset();
 }
 
 std::int64_t HeadlessRun::frameBudget() const {
@@ -148,7 +147,7 @@ int HeadlessRun::prepare() {
             engine.dataAssets().get<Brisko>()->puntuacionJugador = *startDoc.playerRecord;
         data_ = data;
         installGameData(engine, data_, std::move(extra));
-        if (services_.capture) capture_ = services_.capture();
+        if (services_.screen) engine.setScreen(services_.screen(engine));
         engine.loadSceneNow(startIndex);
     } catch (const LoadError& e) {
         err_ << e.what() << "\n";
@@ -165,7 +164,7 @@ int HeadlessRun::run() {
                             throw std::runtime_error("cannot write \"" + file + "\"");
                     },
                     nullptr, &err_, [this](float seconds) { frameDelta_ = seconds; }};
-    if (capture_)
+    if (!dynamic_cast<HeadlessScreen*>(&engine.screen()))
         host.screenshot = [this](const std::string& file) {
             if (!screenshot(file)) throw std::runtime_error("cannot write \"" + file + "\"");
         };
@@ -207,12 +206,12 @@ int HeadlessRun::finish() {
 }
 
 bool HeadlessRun::screenshot(const std::string& file) {
-    if (!capture_) {
+    if (dynamic_cast<HeadlessScreen*>(&engine_->screen())) {
         err_ << "morbelix: nothing is drawn in this run; \"" << file << "\" not written\n";
         return false;
     }
     std::string error;
-    if (!capture_->capture(*engine_, file, error)) {
+    if (!saveScreenshot(engine_->screen(), engine_->imageEncoder(), file, error)) {
         err_ << "morbelix: screenshot \"" << file << "\": " << error << "\n";
         return false;
     }

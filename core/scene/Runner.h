@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/Engine.h"
-#include "core/render/FrameCapture.h"
 #include "core/scene/InputScript.h"
 #include "core/scene/TraceWriter.h"
 
@@ -60,9 +59,10 @@ struct RunServices {
     std::function<std::unique_ptr<ImageEncoder>()> imageEncoder;
     /// The advertising service. Empty: scripted stand-ins that the input script controls.
     std::function<std::unique_ptr<Ads>()> ads;
-    /// Draws the frame for screenshots (the `screenshot` command and screenshotFile). Empty:
-    /// nothing is drawn and a screenshot is only a note.
-    std::function<std::unique_ptr<FrameCapture>()> capture;
+    /// Builds the screen that draws and captures the frame (screenshots, the sharing
+    /// behaviours' captures). Empty: the headless screen, which draws nothing, so a screenshot
+    /// is only a note.
+    std::function<std::unique_ptr<Screen>(Engine& engine)> screen;
     /// Called before every frame, after the script's commands, with the frames run so far:
     /// a player of its own (the autopilot) feeds the input here.
     std::function<void(Engine& engine, std::int64_t framesRun)> beforeFrame;
@@ -107,7 +107,6 @@ private:
     std::shared_ptr<const GameData> data_;
     std::optional<InputScript> script_;
     std::unique_ptr<TraceWriter> trace_;
-    std::unique_ptr<FrameCapture> capture_;
     float frameDelta_ = 1.0f / kRunFramesPerSecond;
     bool logOpen_ = true;
 };

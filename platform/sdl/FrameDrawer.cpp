@@ -1,11 +1,8 @@
 // Building and drawing one frame.
 #include "platform/sdl/FrameDrawer.h"
 
-#include <SDL_image.h>
-
 #include "core/Engine.h"
 #include "platform/desktop/DesktopAds.h"
-#include "platform/sdl/SdlHandles.h"
 
 namespace mx {
 
@@ -50,24 +47,6 @@ void appendAdvert(Engine& engine, std::vector<DrawItem>& items) {
     const int left = static_cast<int>(ads->secondsLeft() + 0.999f);
     add({0, -120}, {1000, 60}, {1, 0.9f, 0.4f, 1},
         std::to_string(left) + " s" + (ads->skippable() ? "   (Escape or click to skip)" : ""), 40);
-}
-
-bool savePng(SDL_Renderer* renderer, const std::string& file, std::string& error) {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!s) {
-        error = SDL_GetError();
-        return false;
-    }
-    bool ok =
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(s.get(), file.c_str()) == 0;
-    if (!ok) error = SDL_GetError();
-    return ok;
 }
 
 }  // namespace mx

@@ -37,7 +37,4 @@ private:
 /// The desktop advert stand-in over everything while one shows.
 void appendAdvert(Engine& engine, std::vector<DrawItem>& items);
 
-/// Writes the renderer's current picture to a PNG file.
-bool savePng(SDL_Renderer* renderer, const std::string& file, std::string& error);
-
 }  // namespace mx

@@ -15,6 +15,7 @@
 #include "platform/desktop/DesktopAds.h"
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/InputSink.h"
+#include "platform/sdl/OffscreenScreen.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlInput.h"
@@ -34,6 +35,46 @@ struct SdlVideo {
     ~SdlVideo() {
         if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
     }
+};
+
+// The window as the engine's screen: a capture draws the current frame as the player sees it.
+class WindowScreen final : public Screen {
+public:
+    WindowScreen(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, SdlInput& input)
+        : engine_(engine), window_(window), renderer_(renderer), drawer_(renderer), input_(input) {}
+
+    [[nodiscard]] int width() const override { return size().x; }
+    [[nodiscard]] int height() const override { return size().y; }
+    [[nodiscard]] Picture capture() override {
+        draw();
+        return readPicture(renderer_);
+    }
+
+    /// Where the canvas sits in the window now (it may have been resized).
+    [[nodiscard]] Viewport viewport() const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const glm::ivec2 px = size();
+        return Viewport::letterbox(px.x, px.y,
+                                   ww > 0 ? static_cast<float>(px.x) / static_cast<float>(ww) : 1);
+    }
+    [[nodiscard]] glm::ivec2 size() const {
+        glm::ivec2 px{0, 0};
+        SDL_GetRendererOutputSize(renderer_, &px.x, &px.y);
+        return px;
+    }
+    void draw() {
+        // The caret blinks twice a second of real time.
+        const bool caretOn = static_cast<long long>(engine_.clock().unscaledTime * 2) % 2 == 0;
+        drawer_.draw(engine_, viewport(), input_.uiState(caretOn), input_.touch());
+    }
+
+private:
+    Engine& engine_;
+    SDL_Window* window_;      // not owned
+    SDL_Renderer* renderer_;  // not owned
+    FrameDrawer drawer_;
+    SdlInput& input_;
 };
 
 }  // namespace
@@ -81,20 +122,17 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
     InputSink& sink = recorder ? static_cast<InputSink&>(*recorder) : apply;
 
     {
-        FrameDrawer drawer(renderer.get());
         SdlInput input(engine);
+        auto owned = std::make_unique<WindowScreen>(engine, window.get(), renderer.get(), input);
+        WindowScreen& screen = *owned;
+        engine.setScreen(std::move(owned));
         Uint64 last = SDL_GetPerformanceCounter();
         const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
         bool open = true;
         for (std::int64_t n = 0;
              open && !engine.quitRequested() && (!options.frames || n < *options.frames); ++n) {
             if (recorder) recorder->setFrame(n);
-            int pw = 0, ph = 0, ww = 0, wh = 0;
-            SDL_GetRendererOutputSize(renderer.get(), &pw, &ph);
-            SDL_GetWindowSize(window.get(), &ww, &wh);
-            const Viewport vp = Viewport::letterbox(
-                pw, ph, ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1);
-            input.setViewport(vp, pw, ph);
+            input.setViewport(screen.viewport(), screen.width(), screen.height());
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) open = false;
@@ -132,20 +170,20 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
             engine.ads().tick(dt);
             engine.frame(dt);
             if (audio) audio->update();
-            // The caret blinks twice a second of real time.
-            const bool caretOn = static_cast<long long>(engine.clock().unscaledTime * 2) % 2 == 0;
-            drawer.draw(engine, vp, input.uiState(caretOn), input.touch());
             if (!options.screenshotFile.empty() &&
                 (engine.quitRequested() || (options.frames && n + 1 == *options.frames))) {
                 std::string why;
-                if (savePng(renderer.get(), options.screenshotFile, why))
+                if (saveScreenshot(screen, engine.imageEncoder(), options.screenshotFile, why))
                     std::cout << "screenshot written to " << options.screenshotFile << "\n";
                 else
                     err << "morbelix: screenshot \"" << options.screenshotFile << "\": " << why
                         << "\n";
             }
+            screen.draw();
             SDL_RenderPresent(renderer.get());
         }
+        // The window goes: the engine's screen draws nothing from now on.
+        engine.setScreen(std::make_unique<HeadlessScreen>());
     }
     engine.mixer().setOutput(nullptr);
     return 0;

@@ -1,14 +1,13 @@
 // Software rendering into memory.
 #include "platform/sdl/OffscreenScreen.h"
 
-#include <SDL_image.h>
-
 #include <stdexcept>
+#include <string>
 
 namespace mx {
 
-OffscreenScreen::OffscreenScreen(int width, int height)
-    : viewport_(Viewport::letterbox(width, height)) {
+OffscreenScreen::OffscreenScreen(Engine& engine, int width, int height)
+    : engine_(engine), viewport_(Viewport::letterbox(width, height)) {
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!renderer_)
@@ -19,18 +18,26 @@ OffscreenScreen::OffscreenScreen(int width, int height)
 
 OffscreenScreen::~OffscreenScreen() { drawer_.reset(); }
 
-void OffscreenScreen::render(Engine& engine) {
-    drawer_->draw(engine, viewport_, {}, controls_);
+void OffscreenScreen::render() {
+    drawer_->draw(engine_, viewport_, {}, controls_);
     SDL_RenderPresent(renderer_.get());
 }
 
-bool OffscreenScreen::capture(Engine& engine, const std::string& file, std::string& error) {
-    render(engine);
-    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
-        error = IMG_GetError();
-        return false;
-    }
-    return true;
+Picture OffscreenScreen::capture() {
+    render();
+    return readPicture(renderer_.get());
+}
+
+Picture readPicture(SDL_Renderer* renderer) {
+    Picture p;
+    if (SDL_GetRendererOutputSize(renderer, &p.width, &p.height) != 0 || p.width <= 0 ||
+        p.height <= 0)
+        return {};
+    p.rgba.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(),
+                             p.width * 4) != 0)
+        return {};
+    return p;
 }
 
 }  // namespace mx
