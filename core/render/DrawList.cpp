@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Engine.h"
+#include "core/ParticleSystem.h"
 #include "core/Transform.h"
 #include "core/ui/Widgets.h"
 
@@ -90,6 +91,26 @@ struct Builder {
         order.push_back(r.sortingOrder);
     }
 
+    // Each live particle as a small copy of its object's sprite (a spark), fading as it ages.
+    void particles(const SceneObject& o, const ParticleSystem& ps) {
+        const auto* r = o.get<SpriteRenderer>();
+        const SpriteRef look = r ? r->sprite : nullptr;
+        const float k = view.canvasPerUnit();
+        const Vec2 size =
+            look ? Vec2(look->width, look->height) / kPixelsPerUnit * k : Vec2(0.08f, 0.08f) * k;
+        for (const auto& p : ps.particles()) {
+            DrawItem d;
+            d.object = o.id();
+            d.centre = view.canvasFromWorld({p.position.x, p.position.y});
+            d.size = size;
+            d.sprite = look;
+            d.color = r ? r->color : Color{1, 0.9f, 0.5f, 1};
+            if (ps.lifetime > 0) d.color.a *= std::clamp(1 - p.age / ps.lifetime, 0.0f, 1.0f);
+            world.push_back(std::move(d));
+            order.push_back(r ? r->sortingOrder : 0);
+        }
+    }
+
     void image(const SceneObject& o, const Image& img) {
         Color tint{1, 1, 1, 1};
         if (const auto* b = o.get<Button>(); b && b->isLive()) {
@@ -144,7 +165,10 @@ struct Builder {
         for (const auto& c : o.components()) {
             if (!c || !c->isLive()) continue;
             if (const auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                sprite(o, *r);
+                // An effect's sprite is the look of its particles, not drawn on its own.
+                if (!o.get<ParticleSystem>()) sprite(o, *r);
+            } else if (const auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+                particles(o, *ps);
             } else if (const auto* img = dynamic_cast<const Image*>(c.get())) {
                 image(o, *img);
                 if (!track) track = img;

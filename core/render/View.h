@@ -52,4 +52,14 @@ private:
     Vec2 last_{0, 0};
 };
 
+/// The scene's main camera (see core/Camera.h): its position and orthographic size, with any
+/// shake of its object; the player-following view where the scene has no camera.
+class CameraView final : public ViewSource {
+public:
+    [[nodiscard]] WorldView view(Engine& engine) override;
+
+private:
+    FollowView fallback_;
+};
+
 }  // namespace mx

@@ -7,7 +7,7 @@
 namespace mx {
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer)
-    : view_(std::make_unique<FollowView>()), renderer_(renderer) {}
+    : view_(std::make_unique<CameraView>()), renderer_(renderer) {}
 
 std::vector<DrawItem> FrameDrawer::items(Engine& engine, const UiState& ui,
                                          const TouchControls& controls) {

@@ -1,5 +1,5 @@
-// One frame as the player sees it: the view (the player-following one until the scene has a
-// camera), the engine's draw list, the on-screen controls over it in scenes with a player, all
+// One frame as the player sees it: the view (the scene's main camera, or one that follows the
+// player where there is none), the engine's draw list, the on-screen controls over it in scenes with a player, all
 // drawn by SdlRenderer. The window and the off-screen target share it, so a headless screenshot
 // shows the same frame as the window.
 #pragma once

@@ -2,6 +2,9 @@
 // scene says, and the UI canvas over them with fill amounts and button looks.
 #include <gtest/gtest.h>
 
+#include "core/Camera.h"
+#include "core/CameraFollow.h"
+#include "core/ParticleSystem.h"
 #include "core/Transform.h"
 #include "core/render/DrawList.h"
 #include "core/ui/Widgets.h"
@@ -151,6 +154,44 @@ TEST(DrawList, ACanvasInTheWorldSitsOnItsObject) {
     EXPECT_NEAR(list[0].centre.y, 1.8f * 108, 1e-3);
     EXPECT_NEAR(list[0].size.x, 108, 1e-3);  // 100 canvas units are one world unit
     EXPECT_NEAR(list[0].size.y, 12.96f, 1e-3);
+}
+
+TEST(View, TheMainCameraFollowsThePlayerAcrossAndParticlesAreDrawn) {
+    World w;
+    SceneObject& player = w.object("player");
+    player.setTag("Player");
+    player.transform().setPosition({7, 3, 0});
+    SceneObject& rig = w.object("rig");
+    rig.add<CameraFollow>();
+    SceneObject& cam = w.object("cam", &rig);
+    cam.setTag("MainCamera");
+    cam.add<Camera>().orthographicSize = 4;
+    SceneObject& sparks = w.object("sparks");
+    ParticleSystem& ps = sparks.add<ParticleSystem>();
+    ps.count = 5;
+    w.frames(1);
+    CameraView view;
+    WorldView v = view.view(w.engine);
+    EXPECT_EQ(v.centre, Vec2(7, 0)) << "across with the player, at its own height";
+    EXPECT_EQ(v.halfHeight, 4);
+    player.transform().setPosition({-2, 0, 0});
+    w.frames(1);
+    EXPECT_EQ(view.view(w.engine).centre, Vec2(-2, 0));
+    // Without a camera the view follows the player by itself.
+    cam.setActive(false);
+    EXPECT_EQ(view.view(w.engine).halfHeight, 5);
+
+    ps.play();
+    w.frames(1);
+    const auto list = buildDrawList(w.engine, v);
+    int drawn = 0;
+    for (const auto& d : list) drawn += d.object == sparks.id();
+    EXPECT_EQ(drawn, 5);
+    for (const auto& d : list) {
+        if (d.object == sparks.id()) {
+            EXPECT_LT(d.color.a, 1) << "fading with age";
+        }
+    }
 }
 
 }  // namespace
