@@ -52,10 +52,13 @@ private:
     Vec2 last_{0, 0};
 };
 
-/// The scene's main camera (see core/Camera.h): its position and orthographic size, with any
-/// shake of its object; the player-following view where the scene has no camera.
+/// The scene's main camera (see core/Camera.h): its position and orthographic size, shaken by
+/// its object's CameraNoise (and by any shake of the object itself); the player-following view
+/// where the scene has no camera.
 class CameraView final : public ViewSource {
 public:
+    /// Radians per second of the noise at frequency gain 1.
+    static constexpr float kShakeRate = 25.0f;
     [[nodiscard]] WorldView view(Engine& engine) override;
 
 private:

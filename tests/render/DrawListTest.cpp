@@ -4,6 +4,7 @@
 
 #include "core/Camera.h"
 #include "core/CameraFollow.h"
+#include "core/CameraNoise.h"
 #include "core/ParticleSystem.h"
 #include "core/Transform.h"
 #include "core/render/DrawList.h"
@@ -176,6 +177,19 @@ TEST(View, TheMainCameraFollowsThePlayerAcrossAndParticlesAreDrawn) {
     EXPECT_EQ(v.halfHeight, 4);
     player.transform().setPosition({-2, 0, 0});
     w.frames(1);
+    EXPECT_EQ(view.view(w.engine).centre, Vec2(-2, 0));
+    // The rig's noise shakes the view, by up to its amplitude, and only while it is on.
+    CameraNoise& noise = cam.add<CameraNoise>();
+    noise.amplitudeGain = 0.5f;
+    float most = 0;
+    for (int i = 0; i < 30; ++i) {
+        w.frames(1);
+        const Vec2 off = view.view(w.engine).centre - Vec2(-2, 0);
+        most = std::max(most, glm::length(off));
+        EXPECT_LE(std::abs(off.x), 0.5f + 1e-4f);
+    }
+    EXPECT_GT(most, 0.1f);
+    noise.amplitudeGain = 0;
     EXPECT_EQ(view.view(w.engine).centre, Vec2(-2, 0));
     // Without a camera the view follows the player by itself.
     cam.setActive(false);
