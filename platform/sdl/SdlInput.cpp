@@ -16,6 +16,13 @@ float stickValue(Sint16 raw) {
     return std::abs(v) < SdlInput::kDeadZone ? 0 : v;
 }
 
+// Characters of a UTF-8 text.
+int characters(const std::string& s) {
+    int n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 // The stronger of two readings of an axis.
 float stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
 
@@ -98,9 +105,14 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             if (!editing_) return;
             if (SceneObject* o = engine_.objectById(editing_))
                 if (auto* f = o->get<InputField>()) {
-                    text_ += e.text.text;
-                    if (f->characterLimit > 0 && static_cast<int>(text_.size()) > f->characterLimit)
-                        text_.resize(static_cast<std::size_t>(f->characterLimit));
+                    // The limit counts characters, not bytes: a character is kept whole.
+                    for (const char* c = e.text.text; *c;) {
+                        std::size_t len = 1;
+                        while (c[len] && (static_cast<unsigned char>(c[len]) & 0xC0) == 0x80) ++len;
+                        if (f->characterLimit > 0 && characters(text_) >= f->characterLimit) break;
+                        text_.append(c, len);
+                        c += len;
+                    }
                 }
             return;
         case SDL_MOUSEBUTTONDOWN:

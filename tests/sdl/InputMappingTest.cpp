@@ -179,13 +179,14 @@ TEST_F(Mapping, TypingIntoAFieldEndsWithItsText) {
     send(finger(SDL_FINGERUP, 1, {0, 0}));
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
-    std::snprintf(text.text.text, sizeof text.text.text, "%s", "Brisko");
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "Bri\xc3\xb1ko");  // "Briñko"
     send(text);
     send(keyEvent(SDL_SCANCODE_P, true));  // typed, not a pause
     send(keyEvent(SDL_SCANCODE_BACKSPACE, true));
-    EXPECT_EQ(input.uiState(true).editing, "Bris");
+    EXPECT_EQ(input.uiState(true).editing, "Bri\xc3\xb1")
+        << "five characters, one of two bytes, less one";
     send(keyEvent(SDL_SCANCODE_RETURN, true));
-    EXPECT_EQ(calls.take(), std::vector<std::string>{"type Nombre Bris"});
+    EXPECT_EQ(calls.take(), std::vector<std::string>{"type Nombre Bri\xc3\xb1"});
 }
 
 }  // namespace
