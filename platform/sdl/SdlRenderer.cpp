@@ -21,6 +21,18 @@ Color hexColour(const std::string& hex) {
             static_cast<float>(v & 255) / 255, 1};
 }
 
+// A copy of the picture flipped left to right.
+SurfacePtr mirror(SDL_Surface* in) {
+    SurfacePtr s(SDL_ConvertSurfaceFormat(in, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!s || SDL_LockSurface(s.get()) != 0) return s;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        std::reverse(row, row + s->w);
+    }
+    SDL_UnlockSurface(s.get());
+    return s;
+}
+
 }  // namespace
 
 std::string defaultFontFile() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
@@ -46,14 +58,14 @@ void dropUnused(Map& made, std::int64_t frame) {
 
 }  // namespace
 
-SDL_Texture* SdlRenderer::picture(const Sprite& sprite, int& w, int& h) {
+SDL_Texture* SdlRenderer::picture(const Sprite& sprite, int& w, int& h, bool mirrored) {
     if (sprite.file.empty()) return nullptr;
     const bool svg =
         sprite.file.size() > 4 && sprite.file.compare(sprite.file.size() - 4, 4, ".svg") == 0;
     // Pictures other than SVG have one size; SVG ones are made for the size they are drawn at.
     w = svg ? std::clamp(w, 1, 4096) : 0;
     h = svg ? std::clamp(h, 1, 4096) : 0;
-    auto it = pictures_.find({sprite.name, w, h});
+    auto it = pictures_.find({sprite.name, w, h, mirrored});
     if (it == pictures_.end()) {
         Made p;
         SurfacePtr s;
@@ -61,6 +73,7 @@ SDL_Texture* SdlRenderer::picture(const Sprite& sprite, int& w, int& h) {
             s.reset(svg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0));
             SDL_RWclose(rw);
         }
+        if (s && mirrored) s = mirror(s.get());
         if (s) {
             p.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
             SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
@@ -71,7 +84,7 @@ SDL_Texture* SdlRenderer::picture(const Sprite& sprite, int& w, int& h) {
             std::cerr << "morbelix: cannot read the picture of sprite \"" << sprite.name << "\" ("
                       << sprite.file << "): " << IMG_GetError() << "\n";
         }
-        it = pictures_.emplace(PictureKey{sprite.name, w, h}, std::move(p)).first;
+        it = pictures_.emplace(PictureKey{sprite.name, w, h, mirrored}, std::move(p)).first;
     }
     it->second.used = frame_;
     w = it->second.w;
@@ -103,7 +116,7 @@ void SdlRenderer::quad(const DrawItem& d, const Viewport& v) {
         // The whole picture's size on screen, of which the texture window shows a part.
         tw = static_cast<int>(std::lround(d.size.x * s / std::max(1e-3f, d.uv.z)));
         th = static_cast<int>(std::lround(d.size.y * s / std::max(1e-3f, d.uv.w)));
-        if (SDL_Texture* t = picture(*d.sprite, tw, th)) {
+        if (SDL_Texture* t = picture(*d.sprite, tw, th, d.flipX && d.angle == 0)) {
             tex = t;
         } else {
             tw = th = 1;
@@ -128,15 +141,19 @@ void SdlRenderer::quad(const DrawItem& d, const Viewport& v) {
     // right edge wraps round (scrolling backgrounds), drawn as two pieces.
     float u0 = d.uv.x - std::floor(d.uv.x), uw = std::clamp(d.uv.z, 0.0f, 1.0f);
     const float vy = std::clamp(d.uv.y, 0.0f, 1.0f), vh = std::clamp(d.uv.w, 0.0f, 1.0f - vy);
+    const bool mirroredPicture = d.flipX && d.angle == 0;
     auto piece = [&](float ua, float ub, float xa, float xb) {
+        // In a mirrored picture the window is mirrored too.
+        if (mirroredPicture) std::tie(ua, ub) = std::make_pair(1 - ub, 1 - ua);
         SDL_Rect src{static_cast<int>(ua * tw), static_cast<int>((1 - vy - vh) * th),
                      std::max(1, static_cast<int>((ub - ua) * tw)),
                      std::max(1, static_cast<int>(vh * th))};
         SDL_FRect dst{centre.x - size.x / 2 + xa * size.x, centre.y - size.y / 2,
                       (xb - xa) * size.x, size.y};
         const bool whole = ua == 0 && ub == 1 && vy == 0 && vh == 1;
-        // Unturned, unmirrored pictures take the plain copy, much cheaper in software.
-        if (d.angle == 0 && !d.flipX)
+        // Unturned pictures take the plain copy, much cheaper in software (a mirrored one
+        // comes from its mirrored picture).
+        if (d.angle == 0)
             SDL_RenderCopyF(renderer_, tex, whole ? nullptr : &src, &dst);
         else
             SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &src, &dst, -d.angle, nullptr,

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/render/DrawList.h"
@@ -50,7 +51,9 @@ private:
     };
     /// The sprite's picture made at `w` by `h` pixels (SVG), or at its own size (PNG); null
     /// for a flat sprite. Made at the size it is drawn, so that copies need no scaling.
-    SDL_Texture* picture(const Sprite& sprite, int& w, int& h);
+    /// `mirrored`: the picture flipped left to right, made once, so that a sprite facing left
+    /// is a plain copy too (the software renderer's turned copies are slow).
+    SDL_Texture* picture(const Sprite& sprite, int& w, int& h, bool mirrored);
     TTF_Font* font(int pixels);
     void quad(const DrawItem& d, const Viewport& v);
     void text(const DrawItem& d, const Viewport& v);
@@ -61,8 +64,9 @@ private:
     struct PictureKey {
         std::string name;
         int w, h;
+        bool mirrored;
         bool operator<(const PictureKey& o) const {
-            return name != o.name ? name < o.name : w != o.w ? w < o.w : h < o.h;
+            return std::tie(name, w, h, mirrored) < std::tie(o.name, o.w, o.h, o.mirrored);
         }
     };
     std::map<PictureKey, Made> pictures_;
