@@ -1,6 +1,6 @@
-// The morbelix executable: the command line over the headless runner, the data check and the
-// behaviour listing. This is the one place that picks the platforms the engine runs on.
-// There is no desktop front end yet, so every run is headless.
+// The morbelix executable: the game in a window, the headless runner, the data check and the
+// behaviour listing. This is the one place that picks the platforms the engine runs on: a
+// window when there is a display, else headless; the autopilot when asked.
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <charconv>
@@ -8,15 +8,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
+#include "core/DataFolder.h"
 #include "core/Registry.h"
 #include "core/scene/GameData.h"
 #include "core/scene/Runner.h"
 #include "game/Behaviours.h"
+#include "platform/autopilot/Autopilot.h"
 #include "platform/curl/CurlNetwork.h"
+#include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/png/LibPngEncoder.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/InputSink.h"
+#include "platform/sdl/OffscreenScreen.h"
 #include "platform/sqlite/SqliteSettings.h"
 
 namespace {
@@ -48,20 +55,45 @@ std::string defaultRoot() {
     return MX_DATA_DIR;
 }
 
+// The level the headless demo plays.
+constexpr const char* kDemoScene = "nivel1";
+constexpr double kDemoSeconds = 60;
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{
-        "Morbelix, a 2D side-scrolling action game. Without a window yet: every run is headless."};
+        "Morbelix, a 2D side-scrolling action game. In a window when there is a display; "
+        "without one (or with --headless) the run is headless, and a run without any option "
+        "is then a 60 s demo played by the autopilot."};
+    const bool noArguments = argc == 1;
     app.set_version_flag("--version", "morbelix 0.1");
 
     mx::RunOptions opt;
     opt.root = defaultRoot();
     opt.probeUrl = MX_PROBE_URL;
-    bool headless = false, check = false, list = false, json = false, realNetwork = false;
+    bool headless = false, window = false, check = false, list = false, json = false;
+    bool realNetwork = false;
+    bool autopilot = false, fullscreen = false;
+    std::string recordFile;
     std::string frames, seconds, seed;
 
-    app.add_flag("--headless", headless, "Run without window or sound at 1/60 s per frame");
+    auto* headlessOpt =
+        app.add_flag("--headless", headless, "Run without window or sound at 1/60 s per frame");
+    auto* windowOpt =
+        app.add_flag("--window", window, "Open a window even when no display is detected")
+            ->excludes(headlessOpt);
+    app.add_flag("--fullscreen", fullscreen,
+                 "Start the window fullscreen (F11 or Alt+Enter toggles)");
+    app.add_flag(
+        "--autopilot", autopilot,
+        "Let the autopilot play: it collects pickups, keeps off crowds and fires at viruses");
+    auto* recordOpt = app.add_option(
+        "--record", recordFile,
+        "Write the session's input, frame by frame with each frame's delta time, as an "
+        "input script that a headless run replays");
+    auto* screenshotOpt =
+        app.add_option("--screenshot", opt.screenshotFile, "Write a PNG of the last frame here");
     auto* sceneOpt = app.add_option(
         "--scene", opt.scene,
         "Scene to start: a build list name or a scene file (default: build index 0)");
@@ -75,8 +107,10 @@ int main(int argc, char** argv) {
     auto* platformOpt = app.add_option(
         "--platform", opt.platform,
         "Running platform the game sees: android, ios, linux (default), windows, macos, web");
-    auto* inputOpt =
-        app.add_option("--input", opt.inputScript, "Input script to play (see the README)");
+    auto* inputOpt = app.add_option("--input", opt.inputScript,
+                                    "Input script to play (see the README); a script is played "
+                                    "headless")
+                         ->excludes(windowOpt);
     auto* dumpOpt =
         app.add_option("--dump", opt.dumpFile, "Write a state dump (JSON) here when the run ends");
     auto* traceOpt =
@@ -111,8 +145,9 @@ int main(int argc, char** argv) {
         return mx::kExitBadArguments;
     }
     // An option given with an empty value is a mistake, never "the default" in disguise.
-    for (const CLI::Option* o : {sceneOpt, framesOpt, secondsOpt, seedOpt, languageOpt, platformOpt,
-                                 inputOpt, dumpOpt, traceOpt, dataDirOpt, probeOpt, rootOpt})
+    for (const CLI::Option* o :
+         {sceneOpt, framesOpt, secondsOpt, seedOpt, languageOpt, platformOpt, inputOpt, dumpOpt,
+          traceOpt, dataDirOpt, probeOpt, rootOpt, recordOpt, screenshotOpt})
         if (o->count() > 0 && o->as<std::string>().empty()) {
             std::cerr << "morbelix: " << o->get_name() << " needs a value, got \"\"\n";
             return mx::kExitBadArguments;
@@ -147,10 +182,25 @@ int main(int argc, char** argv) {
                   << "\n";
         return mx::kExitBadArguments;
     }
-    // There is no window yet, so the game itself runs headless too; without --headless it is
-    // the player's game: real stored settings and the machine's own language and network. A
-    // headless run keeps its settings in memory unless --data-dir names a folder.
-    const bool desktop = !headless && !*languageOpt && !*platformOpt && opt.inputScript.empty();
+    // Without --headless it is the player's game: real stored settings and the machine's own
+    // language and network, in a window when there is a display. A run with no option at all
+    // and no display is the demo: the autopilot plays the first level for a minute.
+    const bool demo = noArguments && !mx::displayAvailable();
+    // An input script is played headless: it is a test.
+    const bool inWindow =
+        !headless && !demo && opt.inputScript.empty() && (window || mx::displayAvailable());
+    if (demo) {
+        opt.scene = kDemoScene;
+        opt.seconds = kDemoSeconds;
+        autopilot = true;
+        headless = true;
+        std::cout << "morbelix: no display, so here is a " << kDemoSeconds
+                  << " s demo of the first level played by the autopilot (headless)\n";
+    }
+    // A recorded session plays on the headless run's stand-ins (scripted device and adverts,
+    // settings in memory) so that its replay meets the same answers.
+    const bool desktop = !headless && !*languageOpt && !*platformOpt && opt.inputScript.empty() &&
+                         recordFile.empty();
     mx::RunServices services;
     if (desktop)
         services.platform = [](const std::string& folder) {
@@ -160,6 +210,12 @@ int main(int argc, char** argv) {
     if (desktop || realNetwork)
         services.network = [] { return std::make_unique<mx::CurlNetwork>(); };
     services.imageEncoder = [] { return std::make_unique<mx::LibPngEncoder>(); };
+    if (inWindow && desktop) services.ads = [] { return std::make_unique<mx::DesktopAds>(); };
+    if (demo) {
+        const std::string folder = mx::dataFolder(opt.dataDir);
+        std::filesystem::create_directories(folder, ec);
+        opt.screenshotFile = (std::filesystem::path(folder) / "demo.png").string();
+    }
 
     mx::registerAll(mx::ComponentRegistry::global());
     if (list) {
@@ -170,5 +226,51 @@ int main(int argc, char** argv) {
         return mx::checkGameData(opt.root, std::cerr, std::cout) == 0 ? mx::kExitOk
                                                                       : mx::kExitBadData;
 
-    return mx::runHeadless(opt, std::cout, std::cerr, std::move(services));
+    mx::Autopilot pilot;
+    if (inWindow) {
+        // The window writes the screenshot itself, from the frame it shows.
+        const std::string shot = opt.screenshotFile;
+        opt.screenshotFile.clear();
+        mx::HeadlessRun run(opt, std::cout, std::cerr, std::move(services));
+        if (const int code = run.prepare(); code != mx::kExitOk) return code;
+        mx::WindowOptions w;
+        w.fullscreen = fullscreen;
+        if (*framesOpt || *secondsOpt) w.frames = run.frameBudget();
+        w.recordFile = recordFile;
+        w.screenshotFile = shot;
+        if (autopilot)
+            w.pilot = [&pilot](mx::Engine& e, mx::InputSink& sink) { pilot.drive(e, sink); };
+        if (mx::runWindow(run.engine(), w, std::cerr) != 0) return mx::kExitBadArguments;
+        return run.finish();
+    }
+
+    // Headless: frames are drawn off screen when a screenshot is asked for.
+    services.screen = [](mx::Engine& e) {
+        return std::make_unique<mx::OffscreenScreen>(e, 1280, 720);
+    };
+    std::ofstream recordOut;
+    std::unique_ptr<mx::EngineInput> apply;
+    std::unique_ptr<mx::InputRecorder> recorder;
+    if (autopilot || !recordFile.empty()) {
+        if (!recordFile.empty()) {
+            recordOut.open(recordFile);
+            if (!recordOut) {
+                std::cerr << "morbelix: cannot write \"" << recordFile << "\"\n";
+                return mx::kExitBadArguments;
+            }
+        }
+        services.beforeFrame = [&](mx::Engine& e, std::int64_t n) {
+            if (!apply) apply = std::make_unique<mx::EngineInput>(e);
+            if (!recorder && recordOut.is_open())
+                recorder = std::make_unique<mx::InputRecorder>(e, *apply, recordOut);
+            mx::InputSink& sink = recorder ? static_cast<mx::InputSink&>(*recorder) : *apply;
+            if (recorder) recorder->setFrame(n);
+            if (autopilot) pilot.drive(e, sink);
+            sink.frameDelta(1.0f / mx::kRunFramesPerSecond);
+        };
+    }
+    const std::string shot = opt.screenshotFile;
+    const int code = mx::runHeadless(opt, std::cout, std::cerr, std::move(services));
+    if (code == mx::kExitOk && !shot.empty()) std::cout << "screenshot written to " << shot << "\n";
+    return code;
 }

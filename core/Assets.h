@@ -3,16 +3,32 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 namespace mx {
 
-/// A sound, described by name and length (the desktop front end synthesises or loads it).
+/// How the front end synthesises a sound when it loads: one tone (a blip, a hit) or a tune of
+/// notes, each shaped by a short rise and fall. Plain numbers, so the sounds live as text.
+struct SoundRecipe {
+    std::string wave = "square";  ///< "sine", "square", "triangle", "saw" or "noise"
+    float from = 440;             ///< pitch in Hz as each note starts
+    float to = 440;               ///< pitch in Hz as each note ends (a slide when it differs)
+    float attack = 0.01f;         ///< seconds to full volume
+    float release = 0.1f;         ///< seconds of fade at each note's end
+    float volume = 0.5f;          ///< 0 to 1
+    std::vector<float> notes;  ///< a tune: semitones above `from`, one per `step`; empty: one note
+    float step = 0.25f;        ///< seconds per note of a tune
+};
+
+/// A sound, described by name and length (the desktop front end synthesises it from `synth`,
+/// or plays a plain blip when there is none).
 struct AudioClip {
     std::string name;
     float length = 0;  ///< seconds
+    std::optional<SoundRecipe> synth = std::nullopt;
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
 
@@ -21,6 +37,8 @@ struct Sprite {
     std::string name;
     int width = 0, height = 0;
     std::string color;  ///< optional flat colour hint for the desktop renderer, "#rrggbb"
+    std::string file =
+        {};  ///< optional picture file (SVG or PNG), a full path; empty: the flat colour
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 

@@ -5,8 +5,8 @@
 
 namespace mx {
 
-void AudioSource::record(const ClipRef& c, bool oneShot) {
-    if (!isLive() || !c) return;
+bool AudioSource::record(const ClipRef& c, bool oneShot) {
+    if (!isLive() || !c) return false;
     played_.push_back({c->name, oneShot});
     engine().trace().emit("sound", {{"object", object().path()},
                                     {"id", object().id()},
@@ -14,20 +14,27 @@ void AudioSource::record(const ClipRef& c, bool oneShot) {
                                     {"oneShot", oneShot},
                                     {"volume", shortestDecimal(volume)},
                                     {"output", output}});
+    return true;
 }
 
 void AudioSource::play() {
     if (!isLive() || !clip_) return;
     playingUntil_ = engine().clock().unscaledTime + clip_->length;
-    record(clip_, false);
+    if (record(clip_, false))
+        if (auto* out = engine().mixer().output()) out->play(*this, *clip_, false, 1);
 }
 
 void AudioSource::playOneShot(const ClipRef& c, float volumeScale) {
-    (void)volumeScale;
-    record(c, true);
+    if (record(c, true))
+        if (auto* out = engine().mixer().output()) out->play(*this, *c, true, volumeScale);
 }
 
-void AudioSource::stop() { playingUntil_ = -1; }
+void AudioSource::stop() {
+    const bool was = playingUntil_ >= 0;
+    playingUntil_ = -1;
+    if (was)
+        if (auto* out = engine().mixer().output()) out->stop(*this);
+}
 
 bool AudioSource::isPlaying() const {
     return playingUntil_ >= 0 && engine().clock().unscaledTime < playingUntil_;

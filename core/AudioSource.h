@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,15 +47,31 @@ protected:
     void onActiveChanged(bool on) override;
 
 private:
-    void record(const ClipRef& c, bool oneShot);
+    bool record(const ClipRef& c, bool oneShot);
     ClipRef clip_;
     double playingUntil_ = -1;
     std::vector<Played> played_;
 };
 
+/// Where sound is heard: the desktop front end's speakers. Without one the game is silent and
+/// only the trace tells what played.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    /// A play (replacing what `source` played) or a one-shot over it; the source gives its
+    /// volume, loop flag and mixer group.
+    virtual void play(const AudioSource& source, const AudioClip& clip, bool oneShot,
+                      float volumeScale) = 0;
+    /// Stops the source's play (one-shots run out by themselves).
+    virtual void stop(const AudioSource& source) = 0;
+};
+
 /// The audio mixer: float parameters exposed by name ("volMusica", "volEfectos"), in dB.
 class AudioMixer {
 public:
+    /// Where sources are heard; null: nowhere.
+    void setOutput(std::shared_ptr<AudioOutput> out) { output_ = std::move(out); }
+    [[nodiscard]] AudioOutput* output() const { return output_.get(); }
     /// Sets a parameter; false for a name the mixer does not expose. A set is traced as
     /// "mixer" ({"parameter", "value"}) when the engine's trace is attached.
     bool setFloat(const std::string& name, float value);
@@ -67,6 +84,7 @@ public:
 private:
     Trace* trace_ = nullptr;  // non-owning: the engine owns both
     std::map<std::string, float> params_{{"volMusica", 0.0f}, {"volEfectos", 0.0f}};
+    std::shared_ptr<AudioOutput> output_;
 };
 
 }  // namespace mx

@@ -9,9 +9,9 @@ template <class T>
 class Describe;
 
 /// Sits on a camera of the camera rig (the object a behaviour names as its camera). Game code
-/// sets the two gains; 0 amplitude means a still camera. Nothing draws through it yet: a front
-/// end reads the gains each frame and offsets its view by noise of that size and rate, and the
-/// state dump shows them.
+/// sets the two gains; 0 amplitude means a still camera. On the main camera the front end reads
+/// the gains each frame and offsets its view by noise of that size and rate (CameraView, in
+/// core/render/View.h); the state dump shows them.
 class CameraNoise final : public Component {
 public:
     /// Size of the shake, in world units at gain 1 (0: no shake).

@@ -4,6 +4,7 @@
 #include "core/Animator.h"
 #include "core/AudioSource.h"
 #include "core/Camera.h"
+#include "core/CameraFollow.h"
 #include "core/ParticleSystem.h"
 #include "core/CameraNoise.h"
 #include "core/PathFollower.h"
@@ -31,6 +32,7 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<LensDistortion>("LensDistortion");
     r.add<Vignette>("Vignette");
     r.add<Camera>("Camera");
+    r.add<CameraFollow>("CameraFollow");
     r.add<ParticleSystem>("ParticleSystem");
     r.add<CameraNoise>("CameraNoise");
     registerPhysicsComponents(r);

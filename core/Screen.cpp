@@ -68,4 +68,21 @@ std::string writeDataFile(const std::string& folder, const std::string& name,
     return target.string();
 }
 
+bool saveScreenshot(Screen& screen, ImageEncoder& encoder, const std::string& path,
+                    std::string& error) {
+    const Picture picture = screen.capture();
+    if (picture.empty()) {
+        error = "nothing to capture";
+        return false;
+    }
+    const std::vector<std::uint8_t> png = encoder.encodePng(picture, false);
+    if (png.empty()) {
+        error = "the picture could not be encoded as PNG";
+        return false;
+    }
+    const fs::path target(path);
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    return !writeDataFile(folder, target.filename().string(), png, error).empty();
+}
+
 }  // namespace mx

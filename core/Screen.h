@@ -71,4 +71,9 @@ public:
 [[nodiscard]] std::string writeDataFile(const std::string& folder, const std::string& name,
                                         const std::vector<std::uint8_t>& bytes, std::string& error);
 
+/// Captures `screen`, encodes it as PNG without alpha and writes it to `path` (a file path
+/// relative to the working folder or absolute). False, with `error` set, when any step fails.
+[[nodiscard]] bool saveScreenshot(Screen& screen, ImageEncoder& encoder, const std::string& path,
+                                  std::string& error);
+
 }  // namespace mx

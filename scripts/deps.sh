@@ -7,6 +7,9 @@ packages=(g++ cmake ninja-build pkg-config libbox2d-dev libglm-dev nlohmann-json
           libcurl4-openssl-dev libpng-dev
           # the network tests' local servers: SMTP with STARTTLS and its certificates
           python3 python3-aiosmtpd openssl
+          # the desktop front end, and the virtual display its window test starts
+          libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+          xvfb xauth
           "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -36,6 +36,52 @@ std::string entryName(const Json& e, const DataPlace& place) {
     return e["name"].get<std::string>();
 }
 
+float number(const Json& e, const char* key, float fallback, float lo, float hi,
+             const DataPlace& place) {
+    if (!e.contains(key)) return fallback;
+    const Json& v = e[key];
+    if (!v.is_number() || v.get<double>() < lo || v.get<double>() > hi)
+        throwDataError({place.file, {}, place.field + "." + key},
+                       "expected a number from " + std::to_string(lo) + " to " +
+                           std::to_string(hi) + ", got " + v.dump());
+    return v.get<float>();
+}
+
+SoundRecipe readRecipe(const Json& e, const DataPlace& place) {
+    if (!e.is_object()) throwDataError(place, "expected an object, got " + jsonKind(e));
+    checkKeys(e, place, {"wave", "from", "to", "attack", "release", "volume", "notes", "step"});
+    SoundRecipe r;
+    if (e.contains("wave")) {
+        const Json& w = e["wave"];
+        static const std::set<std::string> waves{"sine", "square", "triangle", "saw", "noise"};
+        if (!w.is_string() || !waves.count(w.get<std::string>()))
+            throwDataError({place.file, {}, place.field + ".wave"},
+                           "expected \"sine\", \"square\", \"triangle\", \"saw\" or \"noise\", "
+                           "got " +
+                               w.dump());
+        r.wave = w.get<std::string>();
+    }
+    r.from = number(e, "from", r.from, 1, 20000, place);
+    r.to = number(e, "to", r.from, 1, 20000, place);
+    r.attack = number(e, "attack", r.attack, 0, 10, place);
+    r.release = number(e, "release", r.release, 0, 10, place);
+    r.volume = number(e, "volume", r.volume, 0, 1, place);
+    r.step = number(e, "step", r.step, 0.01f, 10, place);
+    if (e.contains("notes")) {
+        const Json& n = e["notes"];
+        if (!n.is_array())
+            throwDataError({place.file, {}, place.field + ".notes"},
+                           "expected a list of semitones, got " + n.dump());
+        for (const auto& x : n) {
+            if (!x.is_number() || x.get<double>() < -48 || x.get<double>() > 48)
+                throwDataError({place.file, {}, place.field + ".notes"},
+                               "expected semitones from -48 to 48, got " + x.dump());
+            r.notes.push_back(x.get<float>());
+        }
+    }
+    return r;
+}
+
 }  // namespace
 
 void readAssetFile(const std::string& path, AssetList& into) {
@@ -52,11 +98,13 @@ void readAssetFile(const std::string& path, AssetList& into) {
         const DataPlace place{path, {}, "sounds[" + std::to_string(i++) + "]"};
         AudioClip clip;
         clip.name = entryName(e, place);
-        checkKeys(e, place, {"name", "length"});
+        checkKeys(e, place, {"name", "length", "synth"});
         if (!e.contains("length") || !e["length"].is_number() || e["length"].get<double>() < 0)
             throwDataError({path, {}, place.field + ".length"},
                            "expected the sound's length in seconds (a number from 0)");
         clip.length = e["length"].get<float>();
+        if (e.contains("synth"))
+            clip.synth = readRecipe(e["synth"], {path, {}, place.field + ".synth"});
         for (const auto& s : into.sounds)
             if (s.name == clip.name)
                 throwDataError({path, {}, place.field + ".name"},
@@ -68,7 +116,7 @@ void readAssetFile(const std::string& path, AssetList& into) {
         const DataPlace place{path, {}, "sprites[" + std::to_string(i++) + "]"};
         Sprite sprite;
         sprite.name = entryName(e, place);
-        checkKeys(e, place, {"name", "width", "height", "color"});
+        checkKeys(e, place, {"name", "width", "height", "color", "file"});
         for (const char* k : {"width", "height"})
             if (!e.contains(k) || !e[k].is_number_integer() || e[k].get<std::int64_t>() < 1 ||
                 e[k].get<std::int64_t>() > 65536)
@@ -81,6 +129,15 @@ void readAssetFile(const std::string& path, AssetList& into) {
                 throwDataError({path, {}, place.field + ".color"},
                                "expected a colour \"#rrggbb\", got " + quoteJson(e["color"]));
             sprite.color = e["color"].get<std::string>();
+        }
+        if (e.contains("file")) {
+            const auto file = fs::path(path).parent_path() /
+                              (e["file"].is_string() ? e["file"].get<std::string>() : "");
+            if (!e["file"].is_string() || !fs::is_regular_file(file))
+                throwDataError(
+                    {path, {}, place.field + ".file"},
+                    "expected a picture file next to the asset file, got " + e["file"].dump());
+            sprite.file = file.lexically_normal().string();
         }
         for (const auto& s : into.sprites)
             if (s.name == sprite.name)

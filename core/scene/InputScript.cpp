@@ -322,6 +322,17 @@ std::map<std::string, ScriptVerb> builtInVerbs() {
                      if (!h.dump) throw std::runtime_error("this run cannot write state dumps");
                      h.dump(a[0]);
                  }};
+    v["delta"] = {
+        1, 1, "delta SECONDS",
+        [](const Args& a) {
+            const float d = toFloat(a[0]);
+            if (!(d > 0 && d <= kMaxFrameDelta))
+                throw std::invalid_argument("a frame's delta time is above 0 and at most " +
+                                            std::to_string(kMaxFrameDelta) + " s");
+        },
+        [](ScriptHost& h, const Args& a) {
+            if (h.setFrameDelta) h.setFrameDelta(toFloat(a[0]));
+        }};
     v["screenshot"] = {1, 1, "screenshot FILE", none, [](ScriptHost& h, const Args& a) {
                            if (!h.screenshot) {
                                h.note() << "screenshot: nothing is drawn in a headless run; \""

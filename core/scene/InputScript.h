@@ -49,6 +49,8 @@ struct ScriptHost {
     std::function<void(const std::string& file)> dump;
     std::function<void(const std::string& file)> screenshot;
     std::ostream* notes = nullptr;
+    /// Real seconds of each frame from now on (`delta`, written by recorded sessions).
+    std::function<void(float seconds)> setFrameDelta = nullptr;
 
     [[nodiscard]] std::ostream& note() const;
 };
@@ -61,6 +63,10 @@ struct ScriptVerb {
     std::function<void(const std::vector<std::string>& args)> check;
     std::function<void(ScriptHost& host, const std::vector<std::string>& args)> run;
 };
+
+/// Longest real time one frame may take: a longer pause (a window dragged, a debugger) is
+/// played as this much, so the game never jumps far.
+inline constexpr float kMaxFrameDelta = 0.1f;
 
 /// The known verbs. Services that bring their own stand-ins add verbs here at start-up.
 std::map<std::string, ScriptVerb>& scriptVerbs();

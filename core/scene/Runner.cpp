@@ -124,6 +124,7 @@ int HeadlessRun::prepare() {
     if (services_.network) engine.setNetwork(services_.network());
     engine.network().probeUrl = options_.probeUrl;
     if (services_.imageEncoder) engine.setImageEncoder(services_.imageEncoder());
+    if (services_.ads) engine.setAds(services_.ads());
     if (options_.printLog)
         engine.trace().addListener([this](const TraceEvent& e) {
             if (logOpen_ && e.kind == "log") out_ << e.data.value("text", "") << "\n";
@@ -195,6 +196,7 @@ int HeadlessRun::prepare() {
             engine.dataAssets().get<Brisko>()->puntuacionJugador = *startDoc.playerRecord;
         data_ = data;
         installGameData(engine, data_, std::move(extra));
+        if (services_.screen) engine.setScreen(services_.screen(engine));
         engine.loadSceneNow(startIndex);
     } catch (const LoadError& e) {
         err_ << e.what() << "\n";
@@ -218,15 +220,19 @@ int HeadlessRun::run() {
             if (std::string why = writeStateDump(engine, file); !why.empty())
                 throw ScriptOutputError(why);
         },
-        nullptr, &err_};
+        nullptr, &err_, [this](float seconds) { frameDelta_ = seconds; }};
+    if (!dynamic_cast<HeadlessScreen*>(&engine.screen()))
+        host.screenshot = [this](const std::string& file) {
+            if (!screenshot(file)) throw ScriptOutputError("cannot write " + quoteText(file));
+        };
     auto traceFailed = [this] { return trace_ && !trace_->problem().empty(); };
     const std::int64_t budget = frameBudget();
-    const float dt = 1.0f / kRunFramesPerSecond;
     try {
         for (std::int64_t n = 0; n < budget && !engine.quitRequested() && !traceFailed(); ++n) {
             if (script_) script_->runDue(n, host);
             if (engine.quitRequested()) break;
-            engine.frame(dt);
+            if (services_.beforeFrame) services_.beforeFrame(engine, n);
+            engine.frame(frameDelta_);
         }
         // Commands timed at the very end (a last dump) still run.
         if (script_ && !engine.quitRequested() && !traceFailed()) script_->runDue(budget, host);
@@ -240,6 +246,11 @@ int HeadlessRun::run() {
         err_ << e.what() << "\n";
         return kExitBadData;
     }
+    return finish();
+}
+
+int HeadlessRun::finish() {
+    Engine& engine = *engine_;
     // The run's end closes the game: stored settings are saved as at a quit (which saves them
     // itself). Settings kept in memory have nowhere to go.
     if (services_.settings && !engine.quitRequested() && !engine.settings().save())
@@ -257,8 +268,23 @@ int HeadlessRun::run() {
             return kExitOutputFailed;
         }
     }
+    if (!options_.screenshotFile.empty() && !screenshot(options_.screenshotFile))
+        return kExitOutputFailed;
     out_.flush();
     return kExitOk;
+}
+
+bool HeadlessRun::screenshot(const std::string& file) {
+    if (dynamic_cast<HeadlessScreen*>(&engine_->screen())) {
+        err_ << "morbelix: nothing is drawn in this run; \"" << file << "\" not written\n";
+        return false;
+    }
+    std::string error;
+    if (!saveScreenshot(engine_->screen(), engine_->imageEncoder(), file, error)) {
+        err_ << "morbelix: screenshot \"" << file << "\": " << error << "\n";
+        return false;
+    }
+    return true;
 }
 
 int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,

@@ -1,5 +1,6 @@
-// The headless runner: plays a scene without window or sound at a fixed 1/60 s per frame,
-// driven by an input script, writing the log to a stream and optionally a trace and dumps.
+// The headless runner: plays a scene without window or sound at 1/60 s per frame (or the
+// frame times a recorded session's script gives), driven by an input script, writing the log
+// to a stream and optionally a trace, dumps and screenshots.
 // The `morbelix` executable is a thin command line over this; tests run it in-process.
 #pragma once
 
@@ -39,8 +40,9 @@ struct RunOptions {
     std::string language = "English";
     std::string platform = "linux";
     std::string inputScript;
-    std::string dumpFile;   ///< state dump written when the run ends
-    std::string traceFile;  ///< JSON Lines trace
+    std::string dumpFile;        ///< state dump written when the run ends
+    std::string traceFile;       ///< JSON Lines trace
+    std::string screenshotFile;  ///< picture of the last frame, written when the run ends
     /// Settings folder (see dataFolder()), handed to the services below.
     std::string dataDir;
     /// Address the connectivity probe opens.
@@ -64,6 +66,15 @@ struct RunServices {
     std::function<std::unique_ptr<Network>()> network;
     /// Builds the PNG encoder. Empty: none, so pictures cannot be saved.
     std::function<std::unique_ptr<ImageEncoder>()> imageEncoder;
+    /// The advertising service. Empty: scripted stand-ins that the input script controls.
+    std::function<std::unique_ptr<Ads>()> ads;
+    /// Builds the screen that draws and captures the frame (screenshots, the sharing
+    /// behaviours' captures). Empty: the headless screen, which draws nothing, so a screenshot
+    /// is only a note.
+    std::function<std::unique_ptr<Screen>(Engine& engine)> screen;
+    /// Called before every frame, after the script's commands, with the frames run so far:
+    /// a player of its own (the autopilot) feeds the input here.
+    std::function<void(Engine& engine, std::int64_t framesRun)> beforeFrame;
 };
 
 /// Frames per second of a run (each frame advances 1/60 s of real time).
@@ -81,8 +92,15 @@ public:
     /// Reads and checks the data and the script, sets up the engine and loads the first
     /// scene. Returns kExitOk, or an exit code after writing the problem to the error stream.
     int prepare();
-    /// Plays the frames (or until the game quits), then writes the final dump.
+    /// Plays the frames (or until the game quits), then finish().
     int run();
+    /// After the last frame: notes the commands that did not run and writes the final dump
+    /// and screenshot.
+    int finish();
+    /// Writes a picture of the current frame; false (after a note) when nothing draws.
+    bool screenshot(const std::string& file);
+    /// Real seconds per frame (1/60 until an input script's `delta` says otherwise).
+    [[nodiscard]] float frameDelta() const { return frameDelta_; }
     /// Frames this run plays.
     [[nodiscard]] std::int64_t frameBudget() const;
 
@@ -98,6 +116,7 @@ private:
     std::shared_ptr<const GameData> data_;
     std::optional<InputScript> script_;
     std::unique_ptr<TraceWriter> trace_;
+    float frameDelta_ = 1.0f / kRunFramesPerSecond;
     bool logOpen_ = true;
 };
 

@@ -49,7 +49,10 @@ void Slider::describe(Describe<Slider>& d) {
 }
 
 void Text::describe(Describe<Text>& d) {
-    d.field("text", &Text::text).field("color", &Text::color).field("fontSize", &Text::fontSize);
+    d.field("text", &Text::text)
+        .field("color", &Text::color)
+        .field("fontSize", &Text::fontSize)
+        .field("rect", &Text::rect);
 }
 
 void InputField::type(const std::string& typed) {
@@ -74,13 +77,15 @@ void InputField::type(const std::string& typed) {
 void InputField::describe(Describe<InputField>& d) {
     d.field("text", &InputField::text)
         .field("characterLimit", &InputField::characterLimit)
-        .field("onEndEdit", &InputField::onEndEdit);
+        .field("onEndEdit", &InputField::onEndEdit)
+        .field("rect", &InputField::rect);
 }
 
 void RawImage::describe(Describe<RawImage>& d) {
     d.field("texture", &RawImage::texture)
         .field("uvRect", &RawImage::uvRect)
-        .field("color", &RawImage::color);
+        .field("color", &RawImage::color)
+        .field("rect", &RawImage::rect);
 }
 
 void SpriteRenderer::describe(Describe<SpriteRenderer>& d) {

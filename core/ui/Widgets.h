@@ -65,6 +65,8 @@ public:
     std::string text;
     Color color;
     int fontSize = 24;
+    /// Box the text is centred in, canvas units as for Image::rect.
+    glm::vec4 rect{0, 0, 400, 60};
     static void describe(Describe<Text>& d);
 };
 
@@ -74,6 +76,8 @@ public:
     std::string text;
     int characterLimit = 0;  ///< characters (not bytes) kept of a typed text; 0: no limit
     std::vector<TextBinding> onEndEdit;
+    /// Box of the field, canvas units as for Image::rect.
+    glm::vec4 rect{0, 0, 400, 60};
     /// Typed text ends editing (input scripts, desktop front end).
     void type(const std::string& typed);
     static void describe(Describe<InputField>& d);
@@ -85,6 +89,8 @@ public:
     SpriteRef texture;
     glm::vec4 uvRect{0, 0, 1, 1};
     Color color;
+    /// Where it is drawn, canvas units as for Image::rect.
+    glm::vec4 rect{0, 0, 1920, 1080};
     static void describe(Describe<RawImage>& d);
 };
 

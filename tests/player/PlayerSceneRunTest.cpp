@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/BuildList.h"
 #include "core/scene/Runner.h"
 #include "core/ui/Widgets.h"
 #include "game/Behaviours.h"
@@ -124,14 +125,14 @@ TEST(BundledScenes, LoadByFilePathFromAnywhereAndAsCopies) {
     std::filesystem::copy_file(bundled, otherName);
     struct Case {
         std::string scene;
-        int index;  // the build list's own entry, or -1: the one after the list's last
+        bool extra;  // runs as the entry after the build list's own, not as the list's entry
         const char* name;
     };
     const Case cases[] = {
-        {bundled, 3, "walkthrough"},
-        {std::string(MX_DATA_DIR) + "/scenes/../scenes/player_test.json", 0, "player_test"},
-        {sameName, -1, "walkthrough"},
-        {otherName, -1, "mia"},
+        {bundled, false, "walkthrough"},
+        {std::string(MX_DATA_DIR) + "/scenes/../scenes/player_test.json", false, "player_test"},
+        {sameName, true, "walkthrough"},
+        {otherName, true, "mia"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -143,9 +144,10 @@ TEST(BundledScenes, LoadByFilePathFromAnywhereAndAsCopies) {
         HeadlessRun run(o, out, err);
         ASSERT_EQ(run.prepare(), kExitOk) << err.str();
         ASSERT_EQ(run.run(), kExitOk) << err.str();
-        // An extra entry is appended: its index is the bundled list's length.
-        const int after = static_cast<int>(run.engine().buildList().size()) - 1;
-        EXPECT_EQ(run.engine().sceneIndex(), c.index < 0 ? after : c.index);
+        // The build list's entry, or the one after the list's own.
+        const BuildList list = readBuildList(o.root + "/scenes/build.json", o.root + "/scenes");
+        EXPECT_EQ(run.engine().sceneIndex(),
+                  c.extra ? static_cast<int>(list.scenes.size()) : list.find(c.name)->index);
         EXPECT_EQ(run.engine().sceneName(), c.name);
         EXPECT_NE(run.engine().findWithTag("Player"), nullptr);
     }

@@ -95,7 +95,7 @@ TEST(WorldScenes, LevelsShowTheirBandAndEveryButtonSwitchesScene) {
     EXPECT_EQ(loads, (std::vector<std::string>{"world_levels@7", "04escenaFinal@5", "01menu@4",
                                                "world_levels@7", "gameOver@2", "world_levels@7",
                                                "01menu@4", "world_levels@7", "06testEscenaB@6",
-                                               "world_levels@7", "demo@1"}));
+                                               "world_levels@7", "nivel1@1"}));
     ASSERT_EQ(times.size(), 11u);
     // The timed switch: 12 s after the first frame of the last load.
     EXPECT_NEAR(times[10] - times[9], 12.0, 0.02);

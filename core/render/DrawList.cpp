@@ -1,0 +1,216 @@
+// Reading the draw list from the scene's objects.
+#include "core/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Engine.h"
+#include "core/ParticleSystem.h"
+#include "core/Transform.h"
+#include "core/ui/Widgets.h"
+
+namespace mx {
+
+Color operator*(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+namespace {
+
+constexpr float kDegrees = 57.29577951308232f;
+
+// Canvas units per world unit on a canvas that sits in the world (as sprite pixels).
+constexpr float kWorldCanvasScale = kPixelsPerUnit;
+
+struct Builder {
+    const WorldView& view;
+    const UiState& ui;
+    std::vector<DrawItem> world, canvas, worldCanvas;
+    std::vector<int> order;  // sorting order of each world item
+    // The object being visited belongs to a canvas in the world (its root is not on the UI
+    // layer): its widgets' rects are placed from the object's transform.
+    const SceneObject* worldAnchor = nullptr;
+
+    // Where a widget goes: the screen canvas, or placed in the world around its object.
+    void place(DrawItem d) {
+        if (!worldAnchor) {
+            canvas.push_back(std::move(d));
+            return;
+        }
+        const Transform& t = worldAnchor->transform();
+        const Vec3 p =
+            t.transformPoint({d.centre.x / kWorldCanvasScale, d.centre.y / kWorldCanvasScale, 0});
+        const Vec3 s = t.lossyScale();
+        const float k = view.canvasPerUnit() / kWorldCanvasScale;
+        d.centre = view.canvasFromWorld({p.x, p.y});
+        d.size *= Vec2(std::abs(s.x), std::abs(s.y)) * k;
+        d.fontSize *= std::abs(s.y) * k;
+        d.ui = false;
+        worldCanvas.push_back(std::move(d));
+    }
+
+    static DrawItem quad(const SceneObject& o, const glm::vec4& rect, Color color,
+                         SpriteRef sprite) {
+        DrawItem d;
+        d.ui = true;
+        d.object = o.id();
+        d.centre = {rect.x, rect.y};
+        d.size = {rect.z, rect.w};
+        d.color = color;
+        d.sprite = std::move(sprite);
+        return d;
+    }
+
+    void sprite(const SceneObject& o, const SpriteRenderer& r) {
+        if (!r.sprite) return;
+        const Transform& t = o.transform();
+        const Vec3 p = t.position();
+        const Vec3 px = t.transformPoint({1, 0, 0}) - p, py = t.transformPoint({0, 1, 0}) - p;
+        const float k = view.canvasPerUnit();
+        Vec2 right = Vec2(px.x, px.y) * k, up = Vec2(py.x, py.y) * k;
+        const float w = glm::length(right), h = glm::length(up);
+        if (w <= 0 || h <= 0) return;
+        // A turn of 180 degrees about y (the player facing left) or a negative x scale shows
+        // the sprite mirrored: keep its angle from the unmirrored axis.
+        const bool mirrored = right.x * up.y - right.y * up.x < 0;
+        if (mirrored) right = -right;
+        DrawItem d;
+        d.object = o.id();
+        d.centre = view.canvasFromWorld({p.x, p.y});
+        d.size = {w * r.sprite->width / kPixelsPerUnit, h * r.sprite->height / kPixelsPerUnit};
+        d.angle = std::atan2(right.y, right.x) * kDegrees;
+        d.flipX = mirrored != r.flipX;
+        d.color = r.color;
+        d.sprite = r.sprite;
+        // Out of view: not drawn.
+        const float reach = 0.5f * (d.size.x + d.size.y);
+        if (std::abs(d.centre.x) - reach > kCanvasWidth / 2 ||
+            std::abs(d.centre.y) - reach > kCanvasHeight / 2)
+            return;
+        world.push_back(std::move(d));
+        order.push_back(r.sortingOrder);
+    }
+
+    // Each live particle as a small copy of its object's sprite (a spark), fading as it ages.
+    void particles(const SceneObject& o, const ParticleSystem& ps) {
+        const auto* r = o.get<SpriteRenderer>();
+        const SpriteRef look = r ? r->sprite : nullptr;
+        const float k = view.canvasPerUnit();
+        const Vec2 size =
+            look ? Vec2(look->width, look->height) / kPixelsPerUnit * k : Vec2(0.08f, 0.08f) * k;
+        for (const auto& p : ps.particles()) {
+            DrawItem d;
+            d.object = o.id();
+            d.centre = view.canvasFromWorld({p.position.x, p.position.y});
+            d.size = size;
+            d.sprite = look;
+            d.color = r ? r->color : Color{1, 0.9f, 0.5f, 1};
+            if (ps.lifetime > 0) d.color.a *= std::clamp(1 - p.age / ps.lifetime, 0.0f, 1.0f);
+            world.push_back(std::move(d));
+            order.push_back(r ? r->sortingOrder : 0);
+        }
+    }
+
+    void image(const SceneObject& o, const Image& img) {
+        Color tint{1, 1, 1, 1};
+        if (const auto* b = o.get<Button>(); b && b->isLive()) {
+            if (!b->interactable)
+                tint = kDisabledTint;
+            else if (ui.pressed == o.id())
+                tint = kPressedTint;
+        }
+        DrawItem d = quad(o, img.rect, img.color() * tint, img.sprite());
+        const float fill = img.fillAmount();
+        if (fill < 1) {
+            // Filled from the left, as the health bars are.
+            if (fill <= 0) return;
+            d.centre.x -= d.size.x * (1 - fill) / 2;
+            d.size.x *= fill;
+            d.uv.z = fill;
+        }
+        place(std::move(d));
+    }
+
+    void slider(const SceneObject& o, const Slider& s, const glm::vec4& track) {
+        const float span = s.maxValue - s.minValue;
+        const float f = span > 0 ? (s.value() - s.minValue) / span : 0;
+        DrawItem filled = quad(o, track, {1, 0.8f, 0.2f, 1}, nullptr);
+        filled.size = {track.z * f, track.w * 0.5f};
+        filled.centre.x = track.x - track.z / 2 + filled.size.x / 2;
+        if (filled.size.x > 0) place(filled);
+        const float knob = track.w * 1.4f;
+        DrawItem handle = quad(o, {track.x - track.z / 2 + track.z * f, track.y, knob, knob},
+                               {1, 1, 1, 1}, nullptr);
+        place(std::move(handle));
+    }
+
+    void text(const SceneObject& o, const std::string& s, const glm::vec4& rect, Color color,
+              float size, bool left, bool caret) {
+        DrawItem d = quad(o, rect, color, nullptr);
+        d.kind = DrawItem::Kind::Text;
+        d.text = s;
+        d.fontSize = size;
+        d.alignLeft = left;
+        d.caret = caret;
+        if (d.text.empty() && !caret) return;
+        place(std::move(d));
+    }
+
+    void visit(const SceneObject& o) {
+        if (!o.activeInTree()) return;
+        if (!o.transform().parent()) worldAnchor = o.layer() == kUiLayer ? nullptr : &o;
+        const SceneObject* anchorBefore = worldAnchor;
+        if (worldAnchor) worldAnchor = &o;
+        const Image* track = nullptr;
+        for (const auto& c : o.components()) {
+            if (!c || !c->isLive()) continue;
+            if (const auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                // An effect's sprite is the look of its particles, not drawn on its own.
+                if (!o.get<ParticleSystem>()) sprite(o, *r);
+            } else if (const auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+                particles(o, *ps);
+            } else if (const auto* img = dynamic_cast<const Image*>(c.get())) {
+                image(o, *img);
+                if (!track) track = img;
+            } else if (const auto* raw = dynamic_cast<const RawImage*>(c.get())) {
+                if (!raw->texture) continue;
+                DrawItem d = quad(o, raw->rect, raw->color, raw->texture);
+                d.uv = raw->uvRect;
+                place(std::move(d));
+            } else if (const auto* sl = dynamic_cast<const Slider*>(c.get())) {
+                slider(o, *sl, track ? track->rect : glm::vec4{0, 0, 300, 30});
+            } else if (const auto* t = dynamic_cast<const Text*>(c.get())) {
+                text(o, t->text, t->rect, t->color, static_cast<float>(t->fontSize), false, false);
+            } else if (const auto* in = dynamic_cast<const InputField*>(c.get())) {
+                const bool editing = ui.focused == o.id();
+                glm::vec4 box = in->rect;
+                box.z -= 20;  // a margin inside the field
+                text(o, editing ? ui.editing : in->text, box, {0.1f, 0.1f, 0.1f, 1},
+                     in->rect.w * 0.6f, true, editing && ui.caretOn);
+            }
+        }
+        for (const Transform* child : o.transform().children()) visit(child->object());
+        worldAnchor = anchorBefore;
+    }
+};
+
+}  // namespace
+
+std::vector<DrawItem> buildDrawList(Engine& engine, const WorldView& view, const UiState& ui) {
+    Builder b{view, ui, {}, {}, {}, {}};
+    for (const SceneObject* root : engine.roots()) b.visit(*root);
+    // World sprites by sorting order, tree order among equals.
+    std::vector<std::size_t> idx(b.world.size());
+    for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    std::stable_sort(idx.begin(), idx.end(),
+                     [&](std::size_t x, std::size_t y) { return b.order[x] < b.order[y]; });
+    std::vector<DrawItem> out;
+    out.reserve(b.world.size() + b.worldCanvas.size() + b.canvas.size());
+    for (std::size_t i : idx) out.push_back(std::move(b.world[i]));
+    // Canvases in the world (a virus's health bar) over the world's sprites, under the screen's.
+    for (auto& d : b.worldCanvas) out.push_back(std::move(d));
+    for (auto& d : b.canvas) out.push_back(std::move(d));
+    return out;
+}
+
+}  // namespace mx

@@ -1,0 +1,40 @@
+// One frame as the player sees it: the view (the scene's main camera, or one that follows the
+// player where there is none), the engine's draw list, the on-screen controls over it in scenes with a player, all
+// drawn by SdlRenderer. The window and the off-screen target share it, so a headless screenshot
+// shows the same frame as the window.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/render/DrawList.h"
+#include "core/render/View.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/TouchControls.h"
+
+namespace mx {
+
+class Engine;
+
+class FrameDrawer {
+public:
+    explicit FrameDrawer(SDL_Renderer* renderer);
+    /// What the frame shows, in draw order.
+    [[nodiscard]] std::vector<DrawItem> items(Engine& engine, const UiState& ui,
+                                              const TouchControls& controls);
+    void draw(Engine& engine, const Viewport& viewport, const UiState& ui,
+              const TouchControls& controls);
+    /// Replaces where the view comes from.
+    void setView(std::unique_ptr<ViewSource> view) { view_ = std::move(view); }
+
+private:
+    std::unique_ptr<ViewSource> view_;
+    SdlRenderer renderer_;
+};
+
+/// The desktop advert stand-in over everything while one shows.
+void appendAdvert(Engine& engine, std::vector<DrawItem>& items);
+
+}  // namespace mx

@@ -1,0 +1,192 @@
+// The window loop.
+#include "platform/sdl/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <ostream>
+
+#include "core/Engine.h"
+#include "core/scene/InputScript.h"
+#include "platform/desktop/DesktopAds.h"
+#include "platform/sdl/FrameDrawer.h"
+#include "platform/sdl/InputSink.h"
+#include "platform/sdl/OffscreenScreen.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace mx {
+
+bool displayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+namespace {
+
+struct SdlVideo {
+    bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == 0;
+    ~SdlVideo() {
+        if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    }
+};
+
+// The window as the engine's screen: a capture draws the current frame as the player sees it.
+class WindowScreen final : public Screen {
+public:
+    WindowScreen(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, SdlInput& input)
+        : engine_(engine), window_(window), renderer_(renderer), drawer_(renderer), input_(input) {}
+
+    [[nodiscard]] int width() const override { return size().x; }
+    [[nodiscard]] int height() const override { return size().y; }
+    [[nodiscard]] Picture capture() override {
+        draw();
+        return readPicture(renderer_);
+    }
+
+    /// Where the canvas sits in the window now (it may have been resized).
+    [[nodiscard]] Viewport viewport() const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const glm::ivec2 px = size();
+        return Viewport::letterbox(px.x, px.y,
+                                   ww > 0 ? static_cast<float>(px.x) / static_cast<float>(ww) : 1);
+    }
+    [[nodiscard]] glm::ivec2 size() const {
+        glm::ivec2 px{0, 0};
+        SDL_GetRendererOutputSize(renderer_, &px.x, &px.y);
+        return px;
+    }
+    void draw() {
+        // The caret blinks twice a second of real time.
+        const bool caretOn = static_cast<long long>(engine_.clock().unscaledTime * 2) % 2 == 0;
+        drawer_.draw(engine_, viewport(), input_.uiState(caretOn), input_.touch());
+    }
+
+private:
+    Engine& engine_;
+    SDL_Window* window_;      // not owned
+    SDL_Renderer* renderer_;  // not owned
+    FrameDrawer drawer_;
+    SdlInput& input_;
+};
+
+}  // namespace
+
+int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
+    SdlVideo video;
+    if (!video.ok) {
+        err << "morbelix: no window (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    WindowPtr window(SDL_CreateWindow(
+        "Morbelix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+            (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+    if (!window) {
+        err << "morbelix: no window (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(window.get(), 320, 180);
+    SDL_StopTextInput();  // typed text is taken only while a text field is being edited
+    RendererPtr renderer(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) {
+        err << "morbelix: no renderer (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+
+    std::shared_ptr<SdlAudio> audio = SdlAudio::open(engine, err);
+    engine.mixer().setOutput(audio);
+
+    EngineInput apply(engine);
+    std::ofstream recordOut;
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        recordOut.open(options.recordFile);
+        if (!recordOut) {
+            err << "morbelix: cannot write \"" << options.recordFile << "\"\n";
+            engine.mixer().setOutput(nullptr);
+            return 1;
+        }
+        recorder = std::make_unique<InputRecorder>(engine, apply, recordOut);
+    }
+    InputSink& sink = recorder ? static_cast<InputSink&>(*recorder) : apply;
+
+    {
+        SdlInput input(engine);
+        auto owned = std::make_unique<WindowScreen>(engine, window.get(), renderer.get(), input);
+        WindowScreen& screen = *owned;
+        engine.setScreen(std::move(owned));
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+        bool open = true;
+        for (std::int64_t n = 0;
+             open && !engine.quitRequested() && (!options.frames || n < *options.frames); ++n) {
+            if (recorder) recorder->setFrame(n);
+            input.setViewport(screen.viewport(), screen.width(), screen.height());
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) open = false;
+                const bool toggle = e.type == SDL_KEYDOWN && !e.key.repeat &&
+                                    (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                                     ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                                       e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+                                      (e.key.keysym.mod & KMOD_ALT)));
+                if (toggle) {
+                    const bool full =
+                        SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    continue;
+                }
+                // A rewarded video on screen is skipped by Escape or a click, and takes
+                // nothing else.
+                if (auto* ads = dynamic_cast<DesktopAds*>(&engine.ads());
+                    ads && ads->showing() != DesktopAds::Kind::None) {
+                    if ((e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) ||
+                        e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP)
+                        ads->skip();
+                    continue;
+                }
+                input.handle(e, sink);
+            }
+            if (!open) break;
+            input.update(sink);
+            if (options.pilot) options.pilot(engine, sink);
+            const Uint64 now = SDL_GetPerformanceCounter();
+            float dt =
+                n == 0 ? 1.0f / 60 : static_cast<float>(static_cast<double>(now - last) / ticks);
+            last = now;
+            dt = std::clamp(dt, 1.0f / 1000, kMaxFrameDelta);
+            sink.frameDelta(dt);
+            engine.ads().tick(dt);
+            engine.frame(dt);
+            if (audio) audio->update();
+            if (!options.screenshotFile.empty() &&
+                (engine.quitRequested() || (options.frames && n + 1 == *options.frames))) {
+                std::string why;
+                if (saveScreenshot(screen, engine.imageEncoder(), options.screenshotFile, why))
+                    std::cout << "screenshot written to " << options.screenshotFile << "\n";
+                else
+                    err << "morbelix: screenshot \"" << options.screenshotFile << "\": " << why
+                        << "\n";
+            }
+            screen.draw();
+            SDL_RenderPresent(renderer.get());
+        }
+        // The window goes: the engine's screen draws nothing from now on.
+        engine.setScreen(std::make_unique<HeadlessScreen>());
+    }
+    engine.mixer().setOutput(nullptr);
+    return 0;
+}
+
+}  // namespace mx

@@ -1,0 +1,34 @@
+// The game in a window: a resizable, high-DPI aware window that keeps the 16:9 view
+// letterboxed, F11 or Alt+Enter for fullscreen, input from SdlInput, sound from SdlAudio, one
+// engine frame per drawn frame at the frame's real delta time (at most kMaxFrameDelta).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace mx {
+
+class Engine;
+class InputSink;
+
+struct WindowOptions {
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    std::optional<std::int64_t> frames;  ///< stop after this many frames (tests); none: play on
+    std::string recordFile;              ///< write the session's input here as an input script
+    std::string screenshotFile;          ///< picture of the last frame
+    /// A player of its own (the autopilot): called before every frame.
+    std::function<void(Engine& engine, InputSink& sink)> pilot;
+};
+
+/// Whether a display is there to open a window on.
+[[nodiscard]] bool displayAvailable();
+
+/// Plays the engine's loaded scene in a window until the player closes it, the game quits or
+/// the frames are over. Returns 0, or 1 after a line on `err` when no window could be opened.
+int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err);
+
+}  // namespace mx

@@ -1,0 +1,233 @@
+// Drawing the draw list with SDL.
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace mx {
+
+namespace {
+
+Uint8 byte(float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+Color hexColour(const std::string& hex) {
+    if (hex.size() != 7) return {1, 1, 1, 1};
+    const auto v = std::stoul(hex.substr(1), nullptr, 16);
+    return {static_cast<float>((v >> 16) & 255) / 255, static_cast<float>((v >> 8) & 255) / 255,
+            static_cast<float>(v & 255) / 255, 1};
+}
+
+// A copy of the picture flipped left to right.
+SurfacePtr mirror(SDL_Surface* in) {
+    SurfacePtr s(SDL_ConvertSurfaceFormat(in, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!s || SDL_LockSurface(s.get()) != 0) return s;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        std::reverse(row, row + s->w);
+    }
+    SDL_UnlockSurface(s.get());
+    return s;
+}
+
+}  // namespace
+
+std::string defaultFontFile() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+    if (!TTF_WasInit()) TTF_Init();
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    white_.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+namespace {
+
+// Textures not drawn for a while are let go (a window resized, a scene left).
+template <class Map>
+void dropUnused(Map& made, std::int64_t frame) {
+    for (auto it = made.begin(); it != made.end();)
+        it = frame - it->second.used > 120 ? made.erase(it) : std::next(it);
+}
+
+}  // namespace
+
+SDL_Texture* SdlRenderer::picture(const Sprite& sprite, int& w, int& h, bool mirrored) {
+    if (sprite.file.empty()) return nullptr;
+    const bool svg =
+        sprite.file.size() > 4 && sprite.file.compare(sprite.file.size() - 4, 4, ".svg") == 0;
+    // Pictures other than SVG have one size; SVG ones are made for the size they are drawn at.
+    w = svg ? std::clamp(w, 1, 4096) : 0;
+    h = svg ? std::clamp(h, 1, 4096) : 0;
+    auto it = pictures_.find({sprite.name, w, h, mirrored});
+    if (it == pictures_.end()) {
+        Made p;
+        SurfacePtr s;
+        if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
+            s.reset(svg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0));
+            SDL_RWclose(rw);
+        }
+        if (s && mirrored) s = mirror(s.get());
+        if (s) {
+            p.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+            SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
+            p.w = s->w;
+            p.h = s->h;
+        } else if (!warned_.count(sprite.name)) {
+            warned_.insert(sprite.name);
+            std::cerr << "morbelix: cannot read the picture of sprite \"" << sprite.name << "\" ("
+                      << sprite.file << "): " << IMG_GetError() << "\n";
+        }
+        it = pictures_.emplace(PictureKey{sprite.name, w, h, mirrored}, std::move(p)).first;
+    }
+    it->second.used = frame_;
+    w = it->second.w;
+    h = it->second.h;
+    return it->second.texture.get();
+}
+
+TTF_Font* SdlRenderer::font(int pixels) {
+    pixels = std::clamp(pixels, 4, 400);
+    auto it = fonts_.find(pixels);
+    if (it != fonts_.end()) return it->second.get();
+    FontPtr f(TTF_OpenFont(fontFile_.c_str(), pixels));
+    if (!f && !fontWarned_) {
+        std::cerr << "morbelix: cannot open the font " << fontFile_ << ": " << TTF_GetError()
+                  << "\n";
+        fontWarned_ = true;
+    }
+    TTF_Font* font = f.get();
+    if (f) fonts_[pixels] = std::move(f);
+    return font;
+}
+
+void SdlRenderer::quad(const DrawItem& d, const Viewport& v) {
+    const float s = v.scale();
+    SDL_Texture* tex = white_.get();
+    int tw = 1, th = 1;
+    Color c = d.color;
+    if (d.sprite) {
+        // The whole picture's size on screen, of which the texture window shows a part.
+        tw = static_cast<int>(std::lround(d.size.x * s / std::max(1e-3f, d.uv.z)));
+        th = static_cast<int>(std::lround(d.size.y * s / std::max(1e-3f, d.uv.w)));
+        if (SDL_Texture* t = picture(*d.sprite, tw, th, d.flipX && d.angle == 0)) {
+            tex = t;
+        } else {
+            tw = th = 1;
+            if (!d.sprite->color.empty()) c = hexColour(d.sprite->color) * c;
+        }
+    }
+    if (tex == white_.get() && d.angle == 0) {
+        // A flat, unturned rectangle is a fill.
+        const Vec2 centre = v.pixelOf(d.centre);
+        const Vec2 size = d.size * s;
+        const SDL_FRect r{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+        SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    const Vec2 centre = v.pixelOf(d.centre);
+    const Vec2 size = d.size * s;
+    SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(tex, byte(c.a));
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    // The texture window, x from the left and y from the bottom; a window that runs past the
+    // right edge wraps round (scrolling backgrounds), drawn as two pieces.
+    float u0 = d.uv.x - std::floor(d.uv.x), uw = std::clamp(d.uv.z, 0.0f, 1.0f);
+    const float vy = std::clamp(d.uv.y, 0.0f, 1.0f), vh = std::clamp(d.uv.w, 0.0f, 1.0f - vy);
+    const bool mirroredPicture = d.flipX && d.angle == 0;
+    auto piece = [&](float ua, float ub, float xa, float xb) {
+        // In a mirrored picture the window is mirrored too.
+        if (mirroredPicture) std::tie(ua, ub) = std::make_pair(1 - ub, 1 - ua);
+        SDL_Rect src{static_cast<int>(ua * tw), static_cast<int>((1 - vy - vh) * th),
+                     std::max(1, static_cast<int>((ub - ua) * tw)),
+                     std::max(1, static_cast<int>(vh * th))};
+        SDL_FRect dst{centre.x - size.x / 2 + xa * size.x, centre.y - size.y / 2,
+                      (xb - xa) * size.x, size.y};
+        const bool whole = ua == 0 && ub == 1 && vy == 0 && vh == 1;
+        // Unturned pictures take the plain copy, much cheaper in software (a mirrored one
+        // comes from its mirrored picture).
+        if (d.angle == 0)
+            SDL_RenderCopyF(renderer_, tex, whole ? nullptr : &src, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &src, &dst, -d.angle, nullptr,
+                              d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    };
+    if (uw <= 0 || vh <= 0) return;
+    if (u0 + uw <= 1.0001f) {
+        piece(u0, std::min(1.0f, u0 + uw), 0, 1);
+    } else {
+        const float first = (1 - u0) / uw;
+        piece(u0, 1, 0, first);
+        piece(0, u0 + uw - 1, first, 1);
+    }
+}
+
+void SdlRenderer::text(const DrawItem& d, const Viewport& v) {
+    const int px = std::max(4, static_cast<int>(std::lround(d.fontSize * v.scale())));
+    const Vec2 centre = v.pixelOf(d.centre);
+    const Vec2 box = d.size * v.scale();
+    float x = d.alignLeft ? centre.x - box.x / 2 : centre.x;
+    float w = 0, h = static_cast<float>(px);
+    if (!d.text.empty()) {
+        auto it = texts_.find({d.text, px});
+        if (it == texts_.end()) {
+            TTF_Font* f = font(px);
+            SurfacePtr s(f ? TTF_RenderUTF8_Blended(f, d.text.c_str(), {255, 255, 255, 255})
+                           : nullptr);
+            if (!s) return;
+            Made t{TexturePtr(SDL_CreateTextureFromSurface(renderer_, s.get())), s->w, s->h,
+                   frame_};
+            it = texts_.emplace(TextKey{d.text, px}, std::move(t)).first;
+        }
+        it->second.used = frame_;
+        w = static_cast<float>(it->second.w);
+        h = static_cast<float>(it->second.h);
+        if (!d.alignLeft) x -= w / 2;
+        SDL_Texture* tex = it->second.texture.get();
+        SDL_SetTextureColorMod(tex, byte(d.color.r), byte(d.color.g), byte(d.color.b));
+        SDL_SetTextureAlphaMod(tex, byte(d.color.a));
+        SDL_FRect dst{x, centre.y - h / 2, w, h};
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    }
+    if (d.caret) {
+        SDL_SetRenderDrawColor(renderer_, byte(d.color.r), byte(d.color.g), byte(d.color.b), 255);
+        SDL_FRect caret{x + w + 2, centre.y - h * 0.4f, std::max(2.0f, h * 0.08f), h * 0.8f};
+        SDL_RenderFillRectF(renderer_, &caret);
+    }
+}
+
+void SdlRenderer::draw(const std::vector<DrawItem>& items, const Viewport& v) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &tw, &th);
+    if (v.x > 0 || v.y > 0 || v.w < static_cast<float>(tw) || v.h < static_cast<float>(th)) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars
+        SDL_RenderClear(renderer_);
+    }
+    const SDL_Rect clip{static_cast<int>(v.x), static_cast<int>(v.y),
+                        static_cast<int>(std::lround(v.w)), static_cast<int>(std::lround(v.h))};
+    SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b),
+                           255);
+    SDL_RenderFillRect(renderer_, &clip);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawItem& d : items) {
+        if (d.kind == DrawItem::Kind::Text)
+            text(d, v);
+        else
+            quad(d, v);
+    }
+    dropUnused(pictures_, frame_);
+    dropUnused(texts_, frame_);
+}
+
+}  // namespace mx

@@ -1,0 +1,80 @@
+// Draws the engine's draw list (core/render/DrawList.h) on an SDL renderer, a window's or a
+// software one: pictures from the sprites' SVG or PNG files (SDL2_image), flat rectangles for
+// sprites without one, text in DejaVu Sans (SDL2_ttf), all in the 16:9 viewport.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/render/DrawList.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/Viewport.h"
+
+namespace mx {
+
+/// The bundled font: DejaVu Sans Bold from fonts-dejavu-core.
+[[nodiscard]] std::string defaultFontFile();
+
+class SdlRenderer {
+public:
+    /// Draws on `renderer` (not owned: it must outlive this).
+    explicit SdlRenderer(SDL_Renderer* renderer, std::string fontFile = defaultFontFile());
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    /// Clears the target to black, fills the viewport with the sky colour and draws the items.
+    void draw(const std::vector<DrawItem>& items, const Viewport& viewport);
+    /// Sky behind everything.
+    Color background{0.55f, 0.78f, 0.95f, 1};
+
+private:
+    struct TextKey {
+        std::string text;
+        int size;
+        bool operator<(const TextKey& o) const {
+            return size != o.size ? size < o.size : text < o.text;
+        }
+    };
+    /// A texture made for the frames: a picture at a size, or a line of text.
+    struct Made {
+        TexturePtr texture;  // null: a flat sprite (no picture)
+        int w = 0, h = 0;
+        std::int64_t used = 0;
+    };
+    /// The sprite's picture made at `w` by `h` pixels (SVG), or at its own size (PNG); null
+    /// for a flat sprite. Made at the size it is drawn, so that copies need no scaling.
+    /// `mirrored`: the picture flipped left to right, made once, so that a sprite facing left
+    /// is a plain copy too (the software renderer's turned copies are slow).
+    SDL_Texture* picture(const Sprite& sprite, int& w, int& h, bool mirrored);
+    TTF_Font* font(int pixels);
+    void quad(const DrawItem& d, const Viewport& v);
+    void text(const DrawItem& d, const Viewport& v);
+
+    SDL_Renderer* renderer_;  // not owned
+    std::string fontFile_;
+    TexturePtr white_;
+    struct PictureKey {
+        std::string name;
+        int w, h;
+        bool mirrored;
+        bool operator<(const PictureKey& o) const {
+            return std::tie(name, w, h, mirrored) < std::tie(o.name, o.w, o.h, o.mirrored);
+        }
+    };
+    std::map<PictureKey, Made> pictures_;
+    std::map<int, FontPtr> fonts_;
+    std::map<TextKey, Made> texts_;
+    std::int64_t frame_ = 0;
+    bool fontWarned_ = false;
+    std::set<std::string> warned_;  // sprites whose picture could not be read
+};
+
+}  // namespace mx

@@ -1,0 +1,212 @@
+// The renderer-neutral draw list: world sprites placed, turned, mirrored and ordered as the
+// scene says, and the UI canvas over them with fill amounts and button looks.
+#include <gtest/gtest.h>
+
+#include "core/Camera.h"
+#include "core/CameraFollow.h"
+#include "core/CameraNoise.h"
+#include "core/ParticleSystem.h"
+#include "core/Transform.h"
+#include "core/render/DrawList.h"
+#include "core/ui/Widgets.h"
+#include "tests/support/Harness.h"
+
+namespace mx::test {
+namespace {
+
+SpriteRef sprite(int w, int h) { return std::make_shared<const Sprite>(Sprite{"s", w, h, "", ""}); }
+
+UiState pressedOn(const SceneObject& o) {
+    UiState u;
+    u.pressed = o.id();
+    return u;
+}
+
+const DrawItem* itemOf(const std::vector<DrawItem>& list, const SceneObject& o) {
+    for (const auto& d : list)
+        if (d.object == o.id()) return &d;
+    return nullptr;
+}
+
+TEST(DrawList, SpritesArePlacedTurnedAndMirroredByTheirTransform) {
+    struct Case {
+        const char* what;
+        Vec3 position, euler, scale;
+        bool flipField;
+        Vec2 centre, size;
+        float angle;
+        bool flipX;
+    };
+    // The view: 5 units up from the centre, so 108 canvas units per world unit.
+    const std::vector<Case> cases{
+        {"plain", {1, 2, 0}, {0, 0, 0}, {1, 1, 1}, false, {108, 216}, {108, 54}, 0, false},
+        {"turned about z", {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, false, {0, 0}, {108, 54}, 90, false},
+        {"facing left (180 about y)",
+         {0, 0, 0},
+         {0, 180, 0},
+         {1, 1, 1},
+         false,
+         {0, 0},
+         {108, 54},
+         0,
+         true},
+        {"negative x scale", {0, 0, 0}, {0, 0, 0}, {-2, 1, 1}, false, {0, 0}, {216, 54}, 0, true},
+        {"flipX on a left-facing one",
+         {0, 0, 0},
+         {0, 180, 0},
+         {1, 1, 1},
+         true,
+         {0, 0},
+         {108, 54},
+         0,
+         false},
+    };
+    for (const auto& c : cases) {
+        World w;
+        SceneObject& o = w.object("o");
+        o.transform().setPosition(c.position);
+        o.transform().setEulerAngles(c.euler);
+        o.transform().setLocalScale(c.scale);
+        auto& r = o.add<SpriteRenderer>();
+        r.sprite = sprite(100, 50);
+        r.flipX = c.flipField;
+        w.frames(1);
+        const auto list = buildDrawList(w.engine, WorldView{});
+        ASSERT_EQ(list.size(), 1u) << c.what;
+        EXPECT_NEAR(list[0].centre.x, c.centre.x, 1e-3) << c.what;
+        EXPECT_NEAR(list[0].centre.y, c.centre.y, 1e-3) << c.what;
+        EXPECT_NEAR(list[0].size.x, c.size.x, 1e-3) << c.what;
+        EXPECT_NEAR(list[0].size.y, c.size.y, 1e-3) << c.what;
+        EXPECT_NEAR(std::fmod(list[0].angle + 360, 360), c.angle, 1e-3) << c.what;
+        EXPECT_EQ(list[0].flipX, c.flipX) << c.what;
+    }
+}
+
+TEST(DrawList, WorldInSortingOrderThenCanvasInTreeOrder) {
+    World w;
+    SceneObject& front = w.object("front");
+    front.add<SpriteRenderer>().sprite = sprite(10, 10);
+    front.get<SpriteRenderer>()->sortingOrder = 5;
+    SceneObject& back = w.object("back");
+    back.add<SpriteRenderer>().sprite = sprite(10, 10);
+    back.get<SpriteRenderer>()->sortingOrder = -1;
+    SceneObject& far = w.object("far");  // out of view: not drawn
+    far.add<SpriteRenderer>().sprite = sprite(10, 10);
+    far.transform().setPosition({40, 0, 0});
+    SceneObject& hud = w.object("hud");
+    hud.setLayer(kUiLayer);
+    hud.add<Image>();
+    SceneObject& hidden = w.object("hidden", &hud);
+    hidden.add<Image>();
+    hidden.setActive(false);
+    SceneObject& label = w.object("label", &hud);
+    label.add<Text>().text = "12";
+    w.frames(1);
+    const auto list = buildDrawList(w.engine, WorldView{});
+    std::vector<std::uint64_t> ids;
+    for (const auto& d : list) ids.push_back(d.object);
+    EXPECT_EQ(ids, (std::vector<std::uint64_t>{back.id(), front.id(), hud.id(), label.id()}));
+    EXPECT_FALSE(list[1].ui);
+    EXPECT_TRUE(list[2].ui);
+    EXPECT_EQ(list[3].kind, DrawItem::Kind::Text);
+}
+
+TEST(DrawList, ImagesFillFromTheLeftAndButtonsShowTheirState) {
+    World w;
+    SceneObject& bar = w.object("bar");
+    bar.setLayer(kUiLayer);
+    Image& img = bar.add<Image>();
+    img.rect = {100, 0, 400, 20};
+    img.setFillAmount(0.25f);
+    SceneObject& button = w.object("button");
+    button.setLayer(kUiLayer);
+    button.add<Image>().setColor({1, 0, 0, 1});
+    Button& b = button.add<Button>();
+    w.frames(1);
+    auto list = buildDrawList(w.engine, WorldView{});
+    const DrawItem* d = itemOf(list, bar);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FLOAT_EQ(d->size.x, 100);
+    EXPECT_FLOAT_EQ(d->centre.x, -50);  // the left edge stays at -100
+    EXPECT_FLOAT_EQ(d->uv.z, 0.25f);
+    EXPECT_EQ(itemOf(list, button)->color, (Color{1, 0, 0, 1}));
+
+    list = buildDrawList(w.engine, WorldView{}, pressedOn(button));
+    EXPECT_EQ(itemOf(list, button)->color, (Color{1, 0, 0, 1}) * kPressedTint);
+    b.interactable = false;
+    list = buildDrawList(w.engine, WorldView{}, pressedOn(button));
+    EXPECT_EQ(itemOf(list, button)->color, (Color{1, 0, 0, 1}) * kDisabledTint);
+    img.setFillAmount(0);
+    EXPECT_EQ(itemOf(buildDrawList(w.engine, WorldView{}), bar), nullptr);
+}
+
+TEST(DrawList, ACanvasInTheWorldSitsOnItsObject) {
+    World w;
+    SceneObject& virus = w.object("virus");
+    virus.transform().setPosition({2, 1, 0});
+    SceneObject& bar = w.object("barra", &virus);
+    bar.transform().setLocalPosition({0, 0.8f, 0});
+    bar.add<Image>().rect = {0, 0, 100, 12};
+    w.frames(1);
+    const auto list = buildDrawList(w.engine, WorldView{{1, 0}, 5});
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(list[0].ui);
+    EXPECT_NEAR(list[0].centre.x, 108, 1e-3);  // one unit right of the view's centre
+    EXPECT_NEAR(list[0].centre.y, 1.8f * 108, 1e-3);
+    EXPECT_NEAR(list[0].size.x, 108, 1e-3);  // 100 canvas units are one world unit
+    EXPECT_NEAR(list[0].size.y, 12.96f, 1e-3);
+}
+
+TEST(View, TheMainCameraFollowsThePlayerAcrossAndParticlesAreDrawn) {
+    World w;
+    SceneObject& player = w.object("player");
+    player.setTag("Player");
+    player.transform().setPosition({7, 3, 0});
+    SceneObject& rig = w.object("rig");
+    rig.add<CameraFollow>();
+    SceneObject& cam = w.object("cam", &rig);
+    cam.setTag("MainCamera");
+    cam.add<Camera>().orthographicSize = 4;
+    SceneObject& sparks = w.object("sparks");
+    ParticleSystem& ps = sparks.add<ParticleSystem>();
+    ps.count = 5;
+    w.frames(1);
+    CameraView view;
+    WorldView v = view.view(w.engine);
+    EXPECT_EQ(v.centre, Vec2(7, 0)) << "across with the player, at its own height";
+    EXPECT_EQ(v.halfHeight, 4);
+    player.transform().setPosition({-2, 0, 0});
+    w.frames(1);
+    EXPECT_EQ(view.view(w.engine).centre, Vec2(-2, 0));
+    // The rig's noise shakes the view, by up to its amplitude, and only while it is on.
+    CameraNoise& noise = cam.add<CameraNoise>();
+    noise.amplitudeGain = 0.5f;
+    float most = 0;
+    for (int i = 0; i < 30; ++i) {
+        w.frames(1);
+        const Vec2 off = view.view(w.engine).centre - Vec2(-2, 0);
+        most = std::max(most, glm::length(off));
+        EXPECT_LE(std::abs(off.x), 0.5f + 1e-4f);
+    }
+    EXPECT_GT(most, 0.1f);
+    noise.amplitudeGain = 0;
+    EXPECT_EQ(view.view(w.engine).centre, Vec2(-2, 0));
+    // Without a camera the view follows the player by itself.
+    cam.setActive(false);
+    EXPECT_EQ(view.view(w.engine).halfHeight, 5);
+
+    ps.play();
+    w.frames(1);
+    const auto list = buildDrawList(w.engine, v);
+    int drawn = 0;
+    for (const auto& d : list) drawn += d.object == sparks.id();
+    EXPECT_EQ(drawn, 5);
+    for (const auto& d : list) {
+        if (d.object == sparks.id()) {
+            EXPECT_LT(d.color.a, 1) << "fading with age";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mx::test

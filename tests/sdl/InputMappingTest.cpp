@@ -1,0 +1,193 @@
+// The desktop input mapping: keys, fingers on the on-screen joystick and buttons, and a game
+// controller's events become the virtual axes and buttons, the standard axis and key presses.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/ui/Widgets.h"
+#include "platform/sdl/InputSink.h"
+#include "platform/sdl/SdlInput.h"
+#include "tests/support/Harness.h"
+
+namespace mx::test {
+namespace {
+
+// Every call the mapping makes, as script words.
+struct Calls final : InputSink {
+    std::vector<std::string> got;
+    void axis(const std::string& n, float v) override {
+        got.push_back("axis " + n + " " + exactFloat(v));
+    }
+    void standardAxis(const std::string& n, float v) override {
+        got.push_back("stdaxis " + n + " " + exactFloat(v));
+    }
+    void press(const std::string& b) override { got.push_back("press " + b); }
+    void release(const std::string& b) override { got.push_back("release " + b); }
+    void key(const std::string& k) override { got.push_back("key " + k); }
+    void click(Button& b) override { got.push_back("click " + b.object().name()); }
+    void slide(Slider& s, float v) override {
+        got.push_back("slider " + s.object().name() + " " + exactFloat(v));
+    }
+    void type(InputField& f, const std::string& t) override {
+        got.push_back("type " + f.object().name() + " " + t);
+    }
+    std::vector<std::string> take() { return std::exchange(got, {}); }
+};
+
+SDL_Event keyEvent(SDL_Scancode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = code;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, Vec2 canvas) {
+    // The window is the canvas itself (1920 x 1080 pixels): shares of it.
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = canvas.x / 1920 + 0.5f;
+    e.tfinger.y = 0.5f - canvas.y / 1080;
+    return e;
+}
+
+class Mapping : public ::testing::Test {
+protected:
+    Mapping() { input.setViewport(Viewport::letterbox(1920, 1080), 1920, 1080); }
+    void send(const SDL_Event& e) { input.handle(e, calls); }
+    std::vector<std::string> frame() {
+        input.update(calls);
+        return calls.take();
+    }
+    World world;
+    SdlInput input{world.engine};
+    Calls calls;
+};
+
+TEST_F(Mapping, KeysDriveAxesButtonsAndPause) {
+    struct Case {
+        std::vector<SDL_Scancode> held;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {{SDL_SCANCODE_RIGHT}, {"axis Horizontal 1"}},
+        {{SDL_SCANCODE_A}, {"axis Horizontal -1"}},
+        {{SDL_SCANCODE_W}, {"axis Vertical 1", "stdaxis Vertical 1"}},
+        {{SDL_SCANCODE_DOWN, SDL_SCANCODE_D},
+         {"axis Horizontal 1", "axis Vertical -1", "stdaxis Vertical -1"}},
+        {{SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT}, {}},  // both ways: no way
+        {{SDL_SCANCODE_SPACE}, {"press Fire1"}},
+        {{SDL_SCANCODE_K}, {"press Jump"}},
+    };
+    for (const auto& c : cases) {
+        for (auto k : c.held) send(keyEvent(k, true));
+        EXPECT_EQ(frame(), c.expected) << c.expected.size();
+        for (auto k : c.held) send(keyEvent(k, false));
+        frame();  // back to rest
+        EXPECT_TRUE(frame().empty()) << "nothing changes, nothing is written";
+    }
+    send(keyEvent(SDL_SCANCODE_P, true));
+    send(keyEvent(SDL_SCANCODE_ESCAPE, true));
+    EXPECT_EQ(calls.take(), (std::vector<std::string>{"key p", "key escape"}));
+}
+
+TEST_F(Mapping, FingersWorkTheStickAndButtonsTogether) {
+    const auto& l = input.touch().layout;
+    send(finger(SDL_FINGERDOWN, 1, l.stick + Vec2(l.stickRadius, 0)));
+    send(finger(SDL_FINGERDOWN, 2, l.fire));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"axis Horizontal 1", "press Fire1"}));
+    // The stick follows the finger within its reach; the knob stops at the rim.
+    send(finger(SDL_FINGERMOTION, 1, l.stick + Vec2(0, -3 * l.stickRadius)));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"axis Horizontal 0", "axis Vertical -1"}));
+    send(finger(SDL_FINGERDOWN, 3, l.jump));
+    send(finger(SDL_FINGERUP, 2, l.fire));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"release Fire1", "press Jump"}));
+    send(finger(SDL_FINGERUP, 1, l.stick));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"axis Vertical 0"}));
+    // A finger away from every control does nothing.
+    send(finger(SDL_FINGERDOWN, 4, {0, 0}));
+    EXPECT_TRUE(frame().empty());
+}
+
+TEST_F(Mapping, FingersAndMouseClickTheScenesButtons) {
+    SceneObject& magic = world.object("botonMagia");
+    magic.setLayer(kUiLayer);
+    magic.add<Image>().rect = {830, -410, 130, 130};
+    Button& button = magic.add<Button>();
+    world.frames(1);
+    send(finger(SDL_FINGERDOWN, 7, {830, -400}));
+    EXPECT_EQ(input.uiState(true).pressed, magic.id()) << "pressed look while held";
+    send(finger(SDL_FINGERUP, 7, {835, -405}));
+    EXPECT_EQ(calls.take(), std::vector<std::string>{"click botonMagia"});
+    // Lifted elsewhere: no click. Not interactable: no click.
+    send(finger(SDL_FINGERDOWN, 7, {830, -400}));
+    send(finger(SDL_FINGERUP, 7, {0, 0}));
+    button.interactable = false;
+    send(finger(SDL_FINGERDOWN, 8, {830, -400}));
+    send(finger(SDL_FINGERUP, 8, {830, -400}));
+    send(keyEvent(SDL_SCANCODE_M, true));
+    EXPECT_TRUE(calls.take().empty());
+    button.interactable = true;
+    send(keyEvent(SDL_SCANCODE_M, false));
+    send(keyEvent(SDL_SCANCODE_M, true));
+    EXPECT_EQ(calls.take(), std::vector<std::string>{"click botonMagia"});
+}
+
+TEST_F(Mapping, ControllerEventsAndHotPlug) {
+    auto axisEvent = [](SDL_JoystickID pad, SDL_GameControllerAxis a, Sint16 v) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.which = pad;
+        e.caxis.axis = static_cast<Uint8>(a);
+        e.caxis.value = v;
+        return e;
+    };
+    auto buttonEvent = [](SDL_JoystickID pad, SDL_GameControllerButton b, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.which = pad;
+        e.cbutton.button = static_cast<Uint8>(b);
+        return e;
+    };
+    send(axisEvent(3, SDL_CONTROLLER_AXIS_LEFTX, 32767));
+    send(axisEvent(3, SDL_CONTROLLER_AXIS_LEFTY, -32767));  // pushed up
+    send(buttonEvent(3, SDL_CONTROLLER_BUTTON_A, true));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"axis Horizontal 1", "axis Vertical 1",
+                                                 "stdaxis Vertical 1", "press Fire1"}));
+    // Inside the dead zone the stick is at rest.
+    send(axisEvent(3, SDL_CONTROLLER_AXIS_LEFTX, 3000));
+    EXPECT_EQ(frame(), std::vector<std::string>{"axis Horizontal 0"});
+    send(buttonEvent(3, SDL_CONTROLLER_BUTTON_START, true));
+    EXPECT_EQ(calls.take(), std::vector<std::string>{"key escape"});
+    // Unplugged while held: everything it held lets go.
+    SDL_Event gone{};
+    gone.type = SDL_CONTROLLERDEVICEREMOVED;
+    gone.cdevice.which = 3;
+    send(gone);
+    EXPECT_EQ(frame(),
+              (std::vector<std::string>{"axis Vertical 0", "stdaxis Vertical 0", "release Fire1"}));
+}
+
+TEST_F(Mapping, TypingIntoAFieldEndsWithItsText) {
+    SceneObject& name = world.object("Nombre");
+    name.setLayer(kUiLayer);
+    InputField& field = name.add<InputField>();
+    field.rect = {0, 0, 600, 80};
+    field.characterLimit = 5;
+    world.frames(1);
+    send(finger(SDL_FINGERDOWN, 1, {0, 0}));
+    send(finger(SDL_FINGERUP, 1, {0, 0}));
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "Bri\xc3\xb1ko");  // "Briñko"
+    send(text);
+    send(keyEvent(SDL_SCANCODE_P, true));  // typed, not a pause
+    send(keyEvent(SDL_SCANCODE_BACKSPACE, true));
+    EXPECT_EQ(input.uiState(true).editing, "Bri\xc3\xb1")
+        << "five characters, one of two bytes, less one";
+    send(keyEvent(SDL_SCANCODE_RETURN, true));
+    EXPECT_EQ(calls.take(), std::vector<std::string>{"type Nombre Bri\xc3\xb1"});
+}
+
+}  // namespace
+}  // namespace mx::test
