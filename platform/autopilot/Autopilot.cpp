@@ -68,7 +68,7 @@ void Autopilot::drive(Engine& engine, InputSink& sink) {
                 toPickup = d;
             }
         }
-        steer += away * 3.0f;
+        steer += away * 6.0f;
         if (target) {
             const Vec2 d = at(*target) - me;
             const bool ahead = (d.x >= 0) == facingRight;
