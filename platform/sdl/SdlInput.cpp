@@ -93,7 +93,8 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             }
             if (e.key.repeat) return;
             keys_.insert(sc);
-            if (sc == SDL_SCANCODE_P) sink.key("p");
+            // The game pauses on the key "p"; Escape pauses too, and is passed on by its name.
+            if (sc == SDL_SCANCODE_P || sc == SDL_SCANCODE_ESCAPE) sink.key("p");
             if (sc == SDL_SCANCODE_ESCAPE) sink.key("escape");
             if (sc == SDL_SCANCODE_M) clickByName("botonMagia", sink);
             return;
@@ -174,7 +175,10 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
                 return;
             }
             pad.buttons.insert(b);
-            if (b == SDL_CONTROLLER_BUTTON_START) sink.key("escape");
+            if (b == SDL_CONTROLLER_BUTTON_START) {
+                sink.key("p");
+                sink.key("escape");
+            }
             if (b == SDL_CONTROLLER_BUTTON_Y) clickByName("botonMagia", sink);
             return;
         }

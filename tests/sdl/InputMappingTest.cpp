@@ -88,7 +88,8 @@ TEST_F(Mapping, KeysDriveAxesButtonsAndPause) {
     }
     send(keyEvent(SDL_SCANCODE_P, true));
     send(keyEvent(SDL_SCANCODE_ESCAPE, true));
-    EXPECT_EQ(calls.take(), (std::vector<std::string>{"key p", "key escape"}));
+    EXPECT_EQ(calls.take(), (std::vector<std::string>{"key p", "key p", "key escape"}))
+        << "Escape pauses too";
 }
 
 TEST_F(Mapping, FingersWorkTheStickAndButtonsTogether) {
@@ -158,7 +159,7 @@ TEST_F(Mapping, ControllerEventsAndHotPlug) {
     send(axisEvent(3, SDL_CONTROLLER_AXIS_LEFTX, 3000));
     EXPECT_EQ(frame(), std::vector<std::string>{"axis Horizontal 0"});
     send(buttonEvent(3, SDL_CONTROLLER_BUTTON_START, true));
-    EXPECT_EQ(calls.take(), std::vector<std::string>{"key escape"});
+    EXPECT_EQ(calls.take(), (std::vector<std::string>{"key p", "key escape"}));
     // Unplugged while held: everything it held lets go.
     SDL_Event gone{};
     gone.type = SDL_CONTROLLERDEVICEREMOVED;
