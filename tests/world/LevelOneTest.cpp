@@ -269,3 +269,29 @@ TEST_F(LevelOne, TheItemPlatformClearsEveryVirus) {
 
 }  // namespace
 }  // namespace mx
+
+namespace mx {
+namespace {
+
+// The player's radishes leave through its own shields (the magic's and a force shield), which are
+// on the player's layer, and reach what they were fired at.
+TEST_F(LevelOne, RadishesFlyOutThroughThePlayersOwnShields) {
+    clearRoamingEnemies();
+    putPlayer(3, -0.5f);  // the first force shield's pickup
+    play(0.1);
+    ASSERT_TRUE(at("Jugador/escudoFuerza").get<Collider>()->enabled());
+    ASSERT_TRUE(at("CanvasHud/botonMagia").get<Button>()->click());
+    play(0.1);
+    ASSERT_TRUE(shown("Jugador/mataVirus"));
+    engine().input().pressButton("Fire1");
+    play(0.05);
+    engine().input().releaseButton("Fire1");
+    play(0.4);
+    int flying = 0;
+    for (SceneObject* o : engine().objects())
+        if (o->name() == "rabano" && o->transform().position().x > 3 + 2.5f) ++flying;
+    EXPECT_EQ(flying, 2) << "both radishes are past the magic's shield";
+}
+
+}  // namespace
+}  // namespace mx
