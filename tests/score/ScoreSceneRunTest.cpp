@@ -76,7 +76,12 @@ TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
               "Este sistema esta en Ingles\n"  // the first frame
               "Este sistema esta en Ingles\n"
               "Este sistema esta en Español\n"
-              "Ana\n");
+              "Ana\n"
+              // the menu: its title, button and two slider labels, each in the system's language
+              "Este sistema esta en Español\n"
+              "Este sistema esta en Español\n"
+              "Este sistema esta en Español\n"
+              "Este sistema esta en Español\n");
     // At the start: no stored name, the record's points on the final line, no ranking yet.
     const Json start = readDump(tmp / "score_ranking-start.json");
     EXPECT_EQ(labels(start),
