@@ -1,0 +1,183 @@
+// The menu and the final screen as the frame draws them, measured in the game's font: every text
+// fits its box and the screen, no two texts overlap, a button's label sits on its button and a
+// slider's label clear of its track. The final screen is filled with the longest name the name
+// field takes and the widest points, in both languages.
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Brisko.h"
+#include "core/Transform.h"
+#include "core/render/DrawList.h"
+#include "core/render/View.h"
+#include "core/ui/Widgets.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "tests/sdl/LevelRun.h"
+
+namespace mx::test {
+namespace {
+
+/// A box in canvas units: centre and size.
+struct Box {
+    Vec2 centre, size;
+    [[nodiscard]] float left() const { return centre.x - size.x / 2; }
+    [[nodiscard]] float right() const { return centre.x + size.x / 2; }
+    [[nodiscard]] float bottom() const { return centre.y - size.y / 2; }
+    [[nodiscard]] float top() const { return centre.y + size.y / 2; }
+    [[nodiscard]] bool overlaps(const Box& o) const {
+        return left() < o.right() && o.left() < right() && bottom() < o.top() && o.bottom() < top();
+    }
+    [[nodiscard]] bool inside(const Box& o) const {
+        return left() >= o.left() && right() <= o.right() && bottom() >= o.bottom() &&
+               top() <= o.top();
+    }
+};
+
+Box boxOf(const glm::vec4& rect) { return {{rect.x, rect.y}, {rect.z, rect.w}}; }
+
+/// A text as drawn: its object, its box from the scene and the box its letters take (their
+/// width in the game's font at the text's size, by the size's height), centred in the first.
+struct ShownText {
+    const SceneObject* object;
+    std::string text;
+    Box rect, ink;
+};
+
+/// A screen and how many of its texts show the values written for the run.
+struct Screenful {
+    const char* scene;
+    std::size_t filled;
+};
+
+void PrintTo(const Screenful& s, std::ostream* os) { *os << s.scene; }
+
+class ScreenLayout : public ::testing::TestWithParam<Screenful> {
+protected:
+    static void SetUpTestSuite() {
+        if (!TTF_WasInit()) {
+            ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        }
+    }
+
+    /// Runs the scene two frames in `language`, the final screen's values at their longest.
+    void play(const std::string& scene, const std::string& language) {
+        RunOptions o = levelOptions(2, scene);
+        o.language = language;
+        std::ostringstream out, err;
+        run = std::make_unique<HeadlessRun>(o, out, err);
+        ASSERT_EQ(run->prepare(), kExitOk) << err.str();
+        Engine& e = run->engine();
+        // The name field takes 24 letters; W is the widest.
+        e.settings().setString("username", std::string(24, 'W'));
+        e.dataAssets().get<Brisko>()->puntuacionJugador = INT_MIN;
+        e.settings().setInt("puntos1", INT_MIN);
+        e.settings().setInt("puntos2", INT_MIN + 1);
+        ASSERT_EQ(run->run(), kExitOk) << err.str();
+        EXPECT_EQ(err.str(), "") << scene;
+    }
+
+    /// Every text of the screen canvas in the frame, measured.
+    std::vector<ShownText> texts() {
+        Engine& e = run->engine();
+        std::map<std::uint64_t, const SceneObject*> byId;
+        for (const SceneObject* o : e.objects()) byId[o->id()] = o;
+        CameraView camera;
+        std::vector<ShownText> shown;
+        for (const DrawItem& d : buildDrawList(e, camera.view(e))) {
+            if (d.kind != DrawItem::Kind::Text || !d.ui) continue;
+            const int px = static_cast<int>(d.fontSize);
+            if (!fonts_.count(px)) fonts_[px].reset(TTF_OpenFont(defaultFontFile().c_str(), px));
+            int w = 0, h = 0;
+            EXPECT_NE(fonts_[px], nullptr) << defaultFontFile();
+            if (fonts_[px]) TTF_SizeUTF8(fonts_[px].get(), d.text.c_str(), &w, &h);
+            shown.push_back({byId[d.object],
+                             d.text,
+                             {d.centre, d.size},
+                             {d.centre, {static_cast<float>(w), d.fontSize}}});
+        }
+        return shown;
+    }
+
+    /// The text's object is `o` or lies under it.
+    static bool under(const SceneObject* text, const SceneObject& o) {
+        for (const Transform* t = &text->transform(); t; t = t->parent())
+            if (&t->object() == &o) return true;
+        return false;
+    }
+
+    std::unique_ptr<HeadlessRun> run;
+
+private:
+    std::map<int, FontPtr> fonts_;
+};
+
+TEST_P(ScreenLayout, EveryTextFitsItsBoxAndTheScreenAndNoneOverlapsAnother) {
+    for (const char* language : {"English", "Spanish"}) {
+        ASSERT_NO_FATAL_FAILURE(play(GetParam().scene, language));
+        const std::vector<ShownText> shown = texts();
+        ASSERT_GE(shown.size(), 4u) << language;
+        // The name line, the points, the final line and the first two ranking lines.
+        std::size_t filled = 0;
+        for (const ShownText& t : shown)
+            filled += t.text.find("WWWW") != std::string::npos ||
+                      t.text.find(std::to_string(INT_MIN + 1)) != std::string::npos ||
+                      t.text.find(std::to_string(INT_MIN)) != std::string::npos;
+        EXPECT_EQ(filled, GetParam().filled) << language;
+        const Box screen{{0, 0}, {kCanvasWidth, kCanvasHeight}};
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const ShownText& t = shown[i];
+            const std::string what = t.object->path() + " \"" + t.text + "\" in " + language;
+            EXPECT_LE(t.ink.size.x, t.rect.size.x) << what;
+            EXPECT_LE(t.ink.size.y, t.rect.size.y) << what;
+            EXPECT_TRUE(t.ink.inside(screen)) << what;
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(t.ink.overlaps(shown[j].ink))
+                    << what << " and " << shown[j].object->path() << " \"" << shown[j].text << "\"";
+        }
+    }
+}
+
+TEST_P(ScreenLayout, ButtonLabelsSitOnTheirButtonsAndSliderLabelsBesideTheirTracks) {
+    for (const char* language : {"English", "Spanish"}) {
+        ASSERT_NO_FATAL_FAILURE(play(GetParam().scene, language));
+        const std::vector<ShownText> shown = texts();
+        int labelled = 0;
+        for (const SceneObject* o : run->engine().objects()) {
+            const auto* image = o->get<Image>();
+            if (!image || !o->activeInTree() || (!o->get<Button>() && !o->get<Slider>())) continue;
+            Box widget = boxOf(image->rect);
+            // A slider's handle is 1.4 times as tall as its track and reaches past its ends.
+            if (o->get<Slider>()) {
+                const float handle = 1.4f * widget.size.y;
+                widget.size = {widget.size.x + handle, handle};
+            }
+            int labels = 0;
+            for (const ShownText& t : shown) {
+                if (!under(t.object, *o)) continue;
+                ++labels;
+                const std::string what = t.object->path() + " in " + language;
+                if (o->get<Button>())
+                    EXPECT_TRUE(t.ink.inside(widget)) << what;
+                else
+                    EXPECT_FALSE(t.ink.overlaps(widget)) << what;
+            }
+            EXPECT_EQ(labels, 1) << o->path() << " in " << language;
+            labelled += labels;
+        }
+        EXPECT_GE(labelled, 1) << language;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuAndFinalScreen, ScreenLayout,
+                         ::testing::Values(Screenful{"01menu", 0}, Screenful{"04escenaFinal", 5}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
+}  // namespace mx::test
