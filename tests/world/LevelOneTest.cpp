@@ -295,3 +295,37 @@ TEST_F(LevelOne, RadishesFlyOutThroughThePlayersOwnShields) {
 
 }  // namespace
 }  // namespace mx
+
+namespace mx {
+namespace {
+
+// After the final scene the game goes on: its button leads to the menu, whose button plays the
+// level again.
+TEST(LevelOneFlow, TheFinalScenesButtonLeadsThroughTheMenuBackToTheLevel) {
+    registerAll(ComponentRegistry::global());
+    RunOptions o;
+    o.root = MX_DATA_DIR;
+    o.scene = "04escenaFinal";
+    o.frames = 0;
+    o.printLog = false;
+    std::ostringstream out, err;
+    HeadlessRun run(o, out, err);
+    ASSERT_EQ(run.prepare(), kExitOk) << err.str();
+    ASSERT_EQ(run.run(), kExitOk) << err.str();
+    Engine& e = run.engine();
+    e.frame(1.0f / 60);
+    const auto click = [&](const char* path) {
+        SceneObject* b = findObjectByPath(e, path);
+        ASSERT_NE(b, nullptr) << path;
+        ASSERT_TRUE(b->get<Button>()->click()) << path;
+        e.frame(1.0f / 60);
+        e.frame(1.0f / 60);
+    };
+    click("Canvas/BotonVolver");
+    EXPECT_EQ(e.sceneName(), "01menu");
+    click("Canvas/BotonNiveles");
+    EXPECT_EQ(e.sceneName(), "nivel1");
+}
+
+}  // namespace
+}  // namespace mx
