@@ -672,7 +672,7 @@ void Engine::quit() {
     if (quit_) return;
     quit_ = true;
     trace_.emit("quit", nlohmann::json::object());
-    if (!settings_->save()) std::cerr << "quit: the stored settings could not be saved\n";
+    quitSaveFailed_ = !settings_->save();
 }
 
 }  // namespace mx

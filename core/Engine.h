@@ -186,6 +186,8 @@ public:
     /// Asks the application to quit (saving settings first); the run ends after this frame.
     void quit();
     [[nodiscard]] bool quitRequested() const { return quit_; }
+    /// Whether the save at quit() failed; the host that ends the run reports it.
+    [[nodiscard]] bool quitSaveFailed() const { return quitSaveFailed_; }
 
     /// Wakes a freshly built tree: onLoad() for every behaviour of each active object, in tree
     /// order, and queues their onFirstFrame(). Call it once the whole tree exists and its fields
@@ -259,6 +261,7 @@ private:
     int sceneIndex_ = -1;
     std::uint64_t lastId_ = 0;
     bool quit_ = false;
+    bool quitSaveFailed_ = false;
     bool loading_ = false;          // a scene is being built: objects are not traced one by one
     bool loadCalls_ = false;        // a scene's onLoad / first onFirstFrame calls are running
     bool sceneFirstFrame_ = false;  // the next frame is the first of a freshly loaded scene

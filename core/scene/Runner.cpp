@@ -252,9 +252,15 @@ int HeadlessRun::run() {
 int HeadlessRun::finish() {
     Engine& engine = *engine_;
     // The run's end closes the game: stored settings are saved as at a quit (which saves them
-    // itself). Settings kept in memory have nowhere to go.
-    if (services_.settings && !engine.quitRequested() && !engine.settings().save())
+    // itself). Settings kept in memory have nowhere to go. A lost save fails the run like any
+    // other output, once the outputs that can still be written are.
+    int code = kExitOk;
+    const bool saved = engine.quitRequested() ? !engine.quitSaveFailed()
+                                              : !services_.settings || engine.settings().save();
+    if (!saved) {
         err_ << "morbelix: the stored settings could not be saved\n";
+        code = kExitOutputFailed;
+    }
     if (script_ && script_->pending() > 0)
         err_ << "morbelix: " << script_->pending() << " command(s) of " << options_.inputScript
              << " are timed after the end of the run and did not run\n";
@@ -271,7 +277,7 @@ int HeadlessRun::finish() {
     if (!options_.screenshotFile.empty() && !screenshot(options_.screenshotFile))
         return kExitOutputFailed;
     out_.flush();
-    return kExitOk;
+    return code;
 }
 
 bool HeadlessRun::screenshot(const std::string& file) {

@@ -25,7 +25,8 @@ enum ExitCode : int {
     kExitBadArguments = 1,  ///< bad options, or an input (script, scene file) that cannot be read
     kExitBadData = 2,       ///< bad scene data
     kExitScriptFailed = 3,  ///< a script command that cannot be carried out
-    kExitOutputFailed = 4,  ///< a dump or the trace could not be written whole
+    kExitOutputFailed = 4,  ///< a dump or the trace could not be written whole, or the
+                            ///< stored settings could not be saved
 };
 
 /// Longest run in seconds (see kMaxRunFrames).
@@ -94,8 +95,9 @@ public:
     int prepare();
     /// Plays the frames (or until the game quits), then finish().
     int run();
-    /// After the last frame: notes the commands that did not run and writes the final dump
-    /// and screenshot.
+    /// After the last frame: saves the stored settings (unless a quit did), notes the commands
+    /// that did not run and writes the final dump and screenshot. A failed save gives
+    /// kExitOutputFailed once the rest is written.
     int finish();
     /// Writes a picture of the current frame; false (after a note) when nothing draws.
     bool screenshot(const std::string& file);

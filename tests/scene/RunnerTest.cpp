@@ -24,6 +24,12 @@ std::vector<std::string> splitLines(const std::string& text) {
     return out;
 }
 
+// Stored settings that no save can store (a full disk, a folder that cannot be written).
+class UnsavableSettings final : public Settings {
+protected:
+    bool store(const std::map<std::string, Value>&) override { return false; }
+};
+
 RunOptions optionsFor(const std::string& scene) {
     RunOptions o;
     o.root = dataRoot();
@@ -176,6 +182,38 @@ TEST_F(Runner, SceneDataSetsGravityAndTheRecordAtLaunchAndScriptsSetAdvertsPerPl
     results.clear();
     e.ads().show("recompensa", [&](ShowResult r) { results.push_back(r); });
     EXPECT_THAT(results, ElementsAre(ShowResult::Skipped));
+}
+
+TEST_F(Runner, ALostSaveOfTheStoredSettingsFailsTheRunAfterItsOtherOutputs) {
+    const struct {
+        const char* name;
+        const char* script;
+        bool quits;
+    } cases[] = {
+        {"the frames are over", "0 setting a int 7\n", false},
+        {"the game quits", "0 setting a int 7\n2f quit\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out, err;
+        RunOptions o = optionsFor("cuentaAtras");
+        o.frames = 4;
+        o.inputScript = tmp_.write("s.txt", c.script);
+        o.dumpFile = (tmp_.path() / (std::string(c.name) + ".json")).string();
+        o.traceFile = (tmp_.path() / (std::string(c.name) + ".jsonl")).string();
+        RunServices services;
+        services.settings = [](const std::string&, std::ostream&) {
+            return std::make_unique<UnsavableSettings>();
+        };
+        EXPECT_EQ(runHeadless(o, out, err, services), kExitOutputFailed);
+        EXPECT_EQ(err.str(), "morbelix: the stored settings could not be saved\n");
+        // The dump and the trace are still written whole.
+        EXPECT_EQ(readJsonFile(o.dumpFile)["settings"]["a"], 7);
+        const auto trace = readLines(o.traceFile);
+        ASSERT_FALSE(trace.empty());
+        EXPECT_EQ(Json::parse(trace.front())["kind"], "sceneLoaded");
+        EXPECT_EQ(Json::parse(trace.back())["kind"] == "quit", c.quits);
+    }
 }
 
 TEST_F(Runner, AScenesBadGravityOrRecordIsBadData) {
