@@ -319,11 +319,14 @@ TEST_F(BadInput, AnUnreadableSceneFileIsABadArgumentLikeAMissingOne) {
 }
 
 TEST_F(BadInput, TextThatIsNotUtf8IsDumpedAsReplacementCharacters) {
-    // Item 6: invalid UTF-8 typed into an input field, and stored in a setting, then dumped.
+    // Item 6: invalid UTF-8 typed into an input field, and stored in a setting's value and
+    // key, then dumped.
+    const std::string db = (tmp_.path() / "data" / "settings.db").string();
     {
         std::ostringstream quiet;
-        auto s = SqliteSettings::open((tmp_.path() / "data" / "settings.db").string(), quiet);
+        auto s = SqliteSettings::open(db, quiet);
         s->setString("username", "Ana\xff");
+        s->setInt("k\xc3", 1);
         ASSERT_TRUE(s->save());
     }
     tmp_.write("s.txt", "0 type Canvas \"\xc3\x28\xff\"\n1f dump mid.json\n");
@@ -335,7 +338,13 @@ TEST_F(BadInput, TextThatIsNotUtf8IsDumpedAsReplacementCharacters) {
         EXPECT_EQ(dump["objects"][0]["components"][0]["fields"]["text"],
                   "\xef\xbf\xbd(\xef\xbf\xbd");
         EXPECT_EQ(dump["settings"]["username"], "Ana\xef\xbf\xbd");
+        EXPECT_EQ(dump["settings"]["k\xef\xbf\xbd"], 1);
     }
+    // Only the dump shows them so: the store keeps the bytes it was given.
+    std::ostringstream quiet;
+    auto stored = SqliteSettings::open(db, quiet);
+    EXPECT_EQ(stored->getString("username"), "Ana\xff");
+    EXPECT_EQ(stored->getInt("k\xc3"), 1);
 }
 
 TEST_F(BadInput, ADumpHoldsEveryStoredSetting) {
