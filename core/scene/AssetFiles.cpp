@@ -84,7 +84,8 @@ SoundRecipe readRecipe(const Json& e, const DataPlace& place) {
 
 }  // namespace
 
-void readAssetFile(const std::string& path, AssetList& into) {
+void readAssetFile(const std::string& path, AssetList& into,
+                   const std::function<void(const DataError&)>& missingPicture) {
     const Json doc = readJsonFile(path);
     if (!doc.is_object()) throwDataError({path, {}, {}}, "expected a JSON object at the top");
     for (const auto& [key, value] : doc.items()) {
@@ -131,13 +132,26 @@ void readAssetFile(const std::string& path, AssetList& into) {
             sprite.color = e["color"].get<std::string>();
         }
         if (e.contains("file")) {
-            const auto file = fs::path(path).parent_path() /
-                              (e["file"].is_string() ? e["file"].get<std::string>() : "");
-            if (!e["file"].is_string() || !fs::is_regular_file(file))
+            const DataPlace at{path, {}, place.field + ".file"};
+            const Json& f = e["file"];
+            if (!f.is_string() || f.get_ref<const std::string&>().empty())
                 throwDataError(
-                    {path, {}, place.field + ".file"},
-                    "expected a picture file next to the asset file, got " + e["file"].dump());
-            sprite.file = file.lexically_normal().string();
+                    at, "expected a picture file next to the asset file, got " + quoteJson(f));
+            const std::string& written = f.get_ref<const std::string&>();
+            const fs::path file = (fs::path(path).parent_path() / written).lexically_normal();
+            std::error_code ec;
+            if (fs::is_regular_file(file, ec)) {
+                sprite.file = file.string();
+            } else {
+                DataError problem(
+                    at, describeDataError(at, "picture file " + quoteText(written) + " of sprite " +
+                                                  quoteText(sprite.name) +
+                                                  (ec && ec != std::errc::no_such_file_or_directory
+                                                       ? " cannot be used (" + ec.message() + ")"
+                                                       : " does not exist")));
+                if (!missingPicture) throw problem;
+                missingPicture(problem);  // the sprite stays, in its flat colour
+            }
         }
         for (const auto& s : into.sprites)
             if (s.name == sprite.name)

@@ -122,7 +122,8 @@ int checkGameData(const std::string& root, std::ostream& err, std::ostream& summ
     for (const auto& f : assetFiles) {
         AssetList one = assets;
         try {
-            readAssetFile(f, one);
+            // A missing picture is the sprite's own problem: the rest of the file is still used.
+            readAssetFile(f, one, [&](const DataError& e) { report(e.what()); });
             assets = std::move(one);
         } catch (const LoadError& e) {
             report(e.what());

@@ -362,6 +362,30 @@ TEST_F(BadInput, ADumpHoldsEveryStoredSetting) {
     EXPECT_EQ(settings["k49999"], 49999);
 }
 
+TEST_F(BadInput, AMissingPictureFileIsReportedAgainstItsSprite) {
+    // Item 11: one sprite's picture file is missing; the other sprite of its file is fine, and
+    // the check finds both for the objects that show them.
+    const std::string sprite = R"("width": 8, "height": 8, "file": "sprites/)";
+    const Files files = {
+        {"d/assets/a.json", R"({"sprites": [{"name": "uno", )" + sprite +
+                                R"(uno.svg"}, {"name": "dos", )" + sprite + R"(dos.svg"}]})"},
+        {"d/assets/sprites/uno.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"},
+        {"d/scenes/a.json",
+         sceneWith(
+             R"({"name": "A", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "uno"}}]},
+                      {"name": "B", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "dos"}}]})")},
+    };
+    const std::string problem =
+        R"(d/assets/a.json: field "sprites[1].file": picture file "sprites/dos.svg" of sprite "dos" does not exist)";
+    const Result check = run(files, {"--check"});
+    EXPECT_EQ(check.code, kExitBadData);
+    EXPECT_EQ(check.err, problem + "\n");
+    const Result game = run(files, {});
+    EXPECT_EQ(game.code, kExitBadData);
+    EXPECT_EQ(game.err, problem + "\n");
+}
+
 TEST_F(BadInput, BodiesPiledAtOnePointRunWithinTheContactBudget) {
     // Item 10: a full scene of bodies at one point runs; contacts past the budget are not made.
     std::string objects = R"({"name": "Suelo", "transform": {"position": [0, -1]},
