@@ -7,6 +7,13 @@
 
 namespace mx {
 
+void MMPlayLevel1::onFirstFrame() {
+    if (!cargarAlEmpezar) return;
+    InputField* field = componenteEn<InputField>(*this, name, "name", avisado_);
+    // A text the scene or the player put there first is kept.
+    if (field && field->text.empty()) field->text = engine().settings().getString("username");
+}
+
 void MMPlayLevel1::onFrame() {
     if (const InputField* field = componenteEn<InputField>(*this, name, "name", avisado_))
         Username = field->text;
@@ -21,6 +28,7 @@ void MMPlayLevel1::GamePlay() {
 void MMPlayLevel1::describe(Describe<MMPlayLevel1>& d) {
     d.field("name", &MMPlayLevel1::name)
         .field("Username", &MMPlayLevel1::Username)
+        .field("cargarAlEmpezar", &MMPlayLevel1::cargarAlEmpezar)
         .op("GamePlay", &MMPlayLevel1::GamePlay);
 }
 

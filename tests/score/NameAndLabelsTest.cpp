@@ -88,6 +88,35 @@ TEST(MMPlayLevel1, GamePlayStoresTheTypedNameLogsItAndOpensTheMenu) {
     EXPECT_TRUE(menu);
 }
 
+TEST(MMPlayLevel1, OpensWithTheStoredNameSoPlayingOnKeepsIt) {
+    const std::string longName(30, 'n');  // stored from elsewhere, past the field's limit
+    struct Case {
+        const char* what;
+        bool cargar;
+        const char* stored;  // nullptr: none stored
+        std::string typed;   // put in the field before the first frame
+        std::string shown;   // the field after it, and what playing stores
+    };
+    for (const Case& c : {Case{"left empty when not asked", false, "Brisko", "", ""},
+                          Case{"the stored name", true, "Brisko", "", "Brisko"},
+                          Case{"no name stored yet", true, nullptr, "", ""},
+                          Case{"typed first wins", true, "Brisko", "Ana", "Ana"},
+                          Case{"uncut", true, longName.c_str(), "", longName}}) {
+        NameScreen s;
+        s.w.engine.setBuildList({{"nombre", [](Engine&) {}}, {"01menu", [](Engine&) {}}});
+        s.field.characterLimit = 24;
+        if (c.stored) s.w.settings().setString("username", c.stored);
+        MMPlayLevel1& play = s.add<MMPlayLevel1>();
+        play.cargarAlEmpezar = c.cargar;
+        s.load();
+        if (!c.typed.empty()) s.field.type(c.typed);
+        s.w.frames(1);
+        EXPECT_EQ(s.field.text, c.shown) << c.what;
+        ASSERT_EQ(callOperation(play, "GamePlay", {}), "") << c.what;
+        EXPECT_EQ(s.w.settings().getString("username", "?"), c.shown) << c.what;
+    }
+}
+
 TEST(FinalScreen, TheSurvivingLabelFeedsTheResultLineAndStoresItsOwnValue) {
     for (int points : {0, 2500}) {
         World w;
