@@ -1,11 +1,13 @@
 // The bundled score test scene played headless from its input script: the name stored and
 // shown, the final score line, the ranking filled by the script and by the player's points,
-// and the holder of the points label kept into the menu.
+// and the holder of the points label kept into the menu; and the name-entry screen played
+// from its own script, through the menu and back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -47,37 +49,50 @@ std::vector<std::string> labels(const Json& dump) {
     return shown;
 }
 
-TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
-    registerAll(ComponentRegistry::global());
+/// A bundled scene played from its script scenes/scripts/NAME.txt, the script's dumps going
+/// to a temporary folder, with the log, the problems and the engine kept.
+struct ScriptedRun {
     test::TempFolder tmp;
-    ASSERT_TRUE(tmp.valid());
-    // The bundled script, its dumps going to the temporary folder.
-    std::ifstream in(std::string(MX_DATA_DIR) + "/scenes/scripts/score_ranking.txt");
-    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string into = " " + tmp.path().string() + "/";
-    for (std::size_t at = 0; (at = script.find(" /tmp/", at)) != std::string::npos;
-         at += into.size())
-        script.replace(at, 6, into);
-    RunOptions o;
-    o.root = MX_DATA_DIR;
-    o.scene = "score_ranking";
-    o.inputScript = tmp / "score_ranking.txt";
-    std::ofstream(o.inputScript) << script;
-    o.seconds = 6;
-    o.recordTrace = true;
     std::ostringstream out, err;
-    HeadlessRun run(o, out, err);
-    ASSERT_EQ(run.prepare(), kExitOk) << err.str();
-    ASSERT_EQ(run.run(), kExitOk) << err.str();
-    Engine& e = run.engine();
-    EXPECT_EQ(err.str(), "") << "a clean scene reports nothing";
+    std::unique_ptr<HeadlessRun> run;
 
-    EXPECT_EQ(out.str(),
+    void play(const char* scene, const char* name, double seconds) {
+        registerAll(ComponentRegistry::global());
+        ASSERT_TRUE(tmp.valid());
+        std::ifstream in(std::string(MX_DATA_DIR) + "/scenes/scripts/" + name + ".txt");
+        std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string into = " " + tmp.path().string() + "/";
+        for (std::size_t at = 0; (at = script.find(" /tmp/", at)) != std::string::npos;
+             at += into.size())
+            script.replace(at, 6, into);
+        RunOptions o;
+        o.root = MX_DATA_DIR;
+        o.scene = scene;
+        o.inputScript = tmp / (std::string(name) + ".txt");
+        std::ofstream(o.inputScript) << script;
+        o.seconds = seconds;
+        o.recordTrace = true;
+        run = std::make_unique<HeadlessRun>(o, out, err);
+        ASSERT_EQ(run->prepare(), kExitOk) << err.str();
+        ASSERT_EQ(run->run(), kExitOk) << err.str();
+        EXPECT_EQ(err.str(), "") << "a clean scene reports nothing";
+    }
+};
+
+TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
+    ScriptedRun r;
+    ASSERT_NO_FATAL_FAILURE(r.play("score_ranking", "score_ranking", 6));
+    const test::TempFolder& tmp = r.tmp;
+    Engine& e = r.run->engine();
+
+    EXPECT_EQ(r.out.str(),
               "Este sistema esta en Ingles\n"  // the first frame
               "Este sistema esta en Ingles\n"
               "Este sistema esta en Español\n"
               "Ana\n"
-              // the menu: its title, button and two slider labels, each in the system's language
+              // the menu: its title, two button labels and two slider labels, each in the
+              // system's language
+              "Este sistema esta en Español\n"
               "Este sistema esta en Español\n"
               "Este sistema esta en Español\n"
               "Este sistema esta en Español\n"
@@ -110,6 +125,43 @@ TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
     SceneObject* holder = findObjectByPath(e, "RankingPuntos");
     ASSERT_NE(holder, nullptr);
     EXPECT_TRUE(holder->persistent());
+}
+
+/// The text of the InputField on the object at `path` in a dump, or a note that there is none.
+std::string fieldText(const Json& dump, const std::string& path) {
+    if (dump.is_object())
+        for (const auto& obj : dump["objects"])
+            if (obj["path"] == path)
+                for (const auto& c : obj["components"])
+                    if (c["type"] == "InputField") return c["fields"]["text"];
+    return "<no field at " + path + ">";
+}
+
+TEST(NameScreen, StoresTheTypedNameOpensTheMenuAndShowsTheNameOnReturn) {
+    ScriptedRun r;
+    ASSERT_NO_FATAL_FAILURE(r.play("nombre", "nombre", 3));
+    const test::TempFolder& tmp = r.tmp;
+    Engine& e = r.run->engine();
+
+    const Json start = readDump(tmp / "nombre-start.json");
+    EXPECT_EQ(fieldText(start, "PantallaNombre/Nombre"), "") << "no name stored yet";
+    EXPECT_FALSE(start["settings"].contains("username"));
+    const Json back = readDump(tmp / "nombre-return.json");
+    EXPECT_EQ(back["scene"], "nombre");
+    EXPECT_EQ(fieldText(back, "PantallaNombre/Nombre"), "Ana") << "the stored name, to keep";
+    EXPECT_EQ(back["settings"]["username"], "Ana");
+
+    // Played twice, the second time without typing: the name logged and kept both times.
+    std::vector<std::string> names, loads;
+    std::istringstream log(r.out.str());
+    for (std::string line; std::getline(log, line);)
+        if (line.rfind("Este sistema esta en", 0) != 0) names.push_back(line);
+    EXPECT_EQ(names, (std::vector<std::string>{"Ana", "Ana"}));
+    for (const auto& ev : e.trace().ofKind("sceneLoaded"))
+        loads.push_back(ev.data["name"].get<std::string>() + "@" +
+                        std::to_string(ev.data["index"].get<int>()));
+    EXPECT_EQ(loads, (std::vector<std::string>{"nombre@17", "01menu@4", "nombre@17", "01menu@4"}));
+    EXPECT_EQ(e.settings().getString("username"), "Ana");
 }
 
 /// A bundled scene run for `frames` frames with its log kept off standard output.

@@ -1,7 +1,8 @@
-// The menu and the final screen as the frame draws them, measured in the game's font: every text
-// fits its box and the screen, no two texts overlap, a button's label sits on its button and a
-// slider's label clear of its track. The final screen is filled with the longest name the name
-// field takes and the widest points, in both languages.
+// The menu, the final screen and the name-entry screen as the frame draws them, measured in the
+// game's font: every text fits its box and the screen, no two texts overlap, a button's label
+// sits on its button, a field's text on its box and a slider's label clear of its track. The
+// final screen and the name field are filled with the longest name the name field takes and the
+// widest points, in both languages.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -43,17 +44,18 @@ struct Box {
 Box boxOf(const glm::vec4& rect) { return {{rect.x, rect.y}, {rect.z, rect.w}}; }
 
 /// A text as drawn: its object, its box from the scene and the box its letters take (their
-/// width in the game's font at the text's size, by the size's height), centred in the first.
+/// width in the game's font at the text's size, by the size's height), centred in the first or,
+/// for a field's text, from its left edge.
 struct ShownText {
     const SceneObject* object;
     std::string text;
     Box rect, ink;
 };
 
-/// A screen and how many of its texts show the values written for the run.
+/// A screen, how many texts it shows and how many of them show the values written for the run.
 struct Screenful {
     const char* scene;
-    std::size_t filled;
+    std::size_t texts, filled;
 };
 
 void PrintTo(const Screenful& s, std::ostream* os) { *os << s.scene; }
@@ -66,7 +68,7 @@ protected:
         }
     }
 
-    /// Runs the scene two frames in `language`, the final screen's values at their longest.
+    /// Runs the scene two frames in `language`, the stored name and points at their longest.
     void play(const std::string& scene, const std::string& language) {
         RunOptions o = levelOptions(2, scene);
         o.language = language;
@@ -97,10 +99,12 @@ protected:
             int w = 0, h = 0;
             EXPECT_NE(fonts_[px], nullptr) << defaultFontFile();
             if (fonts_[px]) TTF_SizeUTF8(fonts_[px].get(), d.text.c_str(), &w, &h);
+            Vec2 inkCentre = d.centre;
+            if (d.alignLeft) inkCentre.x += (static_cast<float>(w) - d.size.x) / 2;
             shown.push_back({byId[d.object],
                              d.text,
                              {d.centre, d.size},
-                             {d.centre, {static_cast<float>(w), d.fontSize}}});
+                             {inkCentre, {static_cast<float>(w), d.fontSize}}});
         }
         return shown;
     }
@@ -122,8 +126,9 @@ TEST_P(ScreenLayout, EveryTextFitsItsBoxAndTheScreenAndNoneOverlapsAnother) {
     for (const char* language : {"English", "Spanish"}) {
         ASSERT_NO_FATAL_FAILURE(play(GetParam().scene, language));
         const std::vector<ShownText> shown = texts();
-        ASSERT_GE(shown.size(), 4u) << language;
-        // The name line, the points, the final line and the first two ranking lines.
+        ASSERT_EQ(shown.size(), GetParam().texts) << language;
+        // The final screen's name line, points, final line and first two ranking lines; the
+        // name screen's field.
         std::size_t filled = 0;
         for (const ShownText& t : shown)
             filled += t.text.find("WWWW") != std::string::npos ||
@@ -144,14 +149,15 @@ TEST_P(ScreenLayout, EveryTextFitsItsBoxAndTheScreenAndNoneOverlapsAnother) {
     }
 }
 
-TEST_P(ScreenLayout, ButtonLabelsSitOnTheirButtonsAndSliderLabelsBesideTheirTracks) {
+TEST_P(ScreenLayout, ButtonLabelsAndFieldTextsSitOnTheirBoxesAndSliderLabelsBesideThem) {
     for (const char* language : {"English", "Spanish"}) {
         ASSERT_NO_FATAL_FAILURE(play(GetParam().scene, language));
         const std::vector<ShownText> shown = texts();
         int labelled = 0;
         for (const SceneObject* o : run->engine().objects()) {
             const auto* image = o->get<Image>();
-            if (!image || !o->activeInTree() || (!o->get<Button>() && !o->get<Slider>())) continue;
+            const bool onBox = o->get<Button>() || o->get<InputField>();
+            if (!image || !o->activeInTree() || (!onBox && !o->get<Slider>())) continue;
             Box widget = boxOf(image->rect);
             // A slider's handle is 1.4 times as tall as its track and reaches past its ends.
             if (o->get<Slider>()) {
@@ -163,7 +169,7 @@ TEST_P(ScreenLayout, ButtonLabelsSitOnTheirButtonsAndSliderLabelsBesideTheirTrac
                 if (!under(t.object, *o)) continue;
                 ++labels;
                 const std::string what = t.object->path() + " in " + language;
-                if (o->get<Button>())
+                if (onBox)
                     EXPECT_TRUE(t.ink.inside(widget)) << what;
                 else
                     EXPECT_FALSE(t.ink.overlaps(widget)) << what;
@@ -175,8 +181,10 @@ TEST_P(ScreenLayout, ButtonLabelsSitOnTheirButtonsAndSliderLabelsBesideTheirTrac
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuAndFinalScreen, ScreenLayout,
-                         ::testing::Values(Screenful{"01menu", 0}, Screenful{"04escenaFinal", 5}),
+INSTANTIATE_TEST_SUITE_P(MenuFinalAndNameScreens, ScreenLayout,
+                         ::testing::Values(Screenful{"01menu", 5, 0},
+                                           Screenful{"04escenaFinal", 11, 5},
+                                           Screenful{"nombre", 3, 1}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
