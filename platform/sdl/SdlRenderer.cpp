@@ -58,14 +58,57 @@ void dropUnused(Map& made, std::int64_t frame) {
 
 }  // namespace
 
-SDL_Texture* SdlRenderer::picture(const Sprite& sprite, int& w, int& h, bool mirrored) {
+namespace {
+
+// The picture as RGBA32 at exactly `w` by `h` pixels: stretched once here as the software
+// renderer would stretch it on every copy (nearest pixel), so that copies need no scaling.
+SurfacePtr atSize(SurfacePtr s, int w, int h) {
+    if (s && s->format->format != SDL_PIXELFORMAT_RGBA32)
+        s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!s || w <= 0 || h <= 0 || (s->w == w && s->h == h)) return s;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out) return s;
+    SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitScaled(s.get(), nullptr, out.get(), nullptr) != 0) return s;
+    return out;
+}
+
+// The longest run of rows whose pixels are all opaque (RGBA32), as [from, to). Those rows are
+// copied without blending, which gives the same pixels at a fraction of the cost in software;
+// a background made at a fractional size has a half-covered last row, blended on its own.
+std::pair<int, int> opaqueRows(SDL_Surface* s) {
+    if (SDL_LockSurface(s) != 0) return {0, 0};
+    std::pair<int, int> best{0, 0};
+    int start = 0;
+    for (int y = 0; y <= s->h; ++y) {
+        bool solid = y < s->h;
+        if (solid) {
+            const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+            for (int x = 0; x < s->w && solid; ++x) solid = row[x * 4 + 3] == 255;
+        }
+        if (!solid) {
+            if (y - start > best.second - best.first) best = {start, y};
+            start = y + 1;
+        }
+    }
+    SDL_UnlockSurface(s);
+    return best;
+}
+
+}  // namespace
+
+const SdlRenderer::Made* SdlRenderer::picture(const Sprite& sprite, int w, int h, int drawnW,
+                                              int drawnH, bool mirrored) {
     if (sprite.file.empty()) return nullptr;
     const bool svg =
         sprite.file.size() > 4 && sprite.file.compare(sprite.file.size() - 4, 4, ".svg") == 0;
     // Pictures other than SVG have one size; SVG ones are made for the size they are drawn at.
     w = svg ? std::clamp(w, 1, 4096) : 0;
     h = svg ? std::clamp(h, 1, 4096) : 0;
-    auto it = pictures_.find({sprite.name, w, h, mirrored});
+    drawnW = std::clamp(drawnW, 0, 4096);
+    drawnH = std::clamp(drawnH, 0, 4096);
+    const PictureKey key{sprite.name, w, h, drawnW, drawnH, mirrored};
+    auto it = pictures_.find(key);
     if (it == pictures_.end()) {
         Made p;
         SurfacePtr s;
@@ -74,22 +117,22 @@ SDL_Texture* SdlRenderer::picture(const Sprite& sprite, int& w, int& h, bool mir
             SDL_RWclose(rw);
         }
         if (s && mirrored) s = mirror(s.get());
+        s = atSize(std::move(s), drawnW, drawnH);
         if (s) {
             p.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
             SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
             p.w = s->w;
             p.h = s->h;
+            std::tie(p.opaqueFrom, p.opaqueTo) = opaqueRows(s.get());
         } else if (!warned_.count(sprite.name)) {
             warned_.insert(sprite.name);
             std::cerr << "morbelix: cannot read the picture of sprite \"" << sprite.name << "\" ("
                       << sprite.file << "): " << IMG_GetError() << "\n";
         }
-        it = pictures_.emplace(PictureKey{sprite.name, w, h, mirrored}, std::move(p)).first;
+        it = pictures_.emplace(key, std::move(p)).first;
     }
     it->second.used = frame_;
-    w = it->second.w;
-    h = it->second.h;
-    return it->second.texture.get();
+    return it->second.texture ? &it->second : nullptr;
 }
 
 TTF_Font* SdlRenderer::font(int pixels) {
@@ -108,40 +151,69 @@ TTF_Font* SdlRenderer::font(int pixels) {
 }
 
 void SdlRenderer::quad(const DrawItem& d, const Viewport& v) {
+    // Fully transparent (a fade panel at rest): blending it would leave every pixel as it is.
+    if (byte(d.color.a) == 0) return;
     const float s = v.scale();
+    const Vec2 centre = v.pixelOf(d.centre);
+    const Vec2 size = d.size * s;
     SDL_Texture* tex = white_.get();
     int tw = 1, th = 1;
+    const Made* made = nullptr;
     Color c = d.color;
+    const bool mirroredPicture = d.flipX && d.angle == 0;
+    const bool whole = d.uv == glm::vec4{0, 0, 1, 1};
     if (d.sprite) {
         // The whole picture's size on screen, of which the texture window shows a part.
-        tw = static_cast<int>(std::lround(d.size.x * s / std::max(1e-3f, d.uv.z)));
-        th = static_cast<int>(std::lround(d.size.y * s / std::max(1e-3f, d.uv.w)));
-        if (SDL_Texture* t = picture(*d.sprite, tw, th, d.flipX && d.angle == 0)) {
-            tex = t;
-        } else {
-            tw = th = 1;
-            if (!d.sprite->color.empty()) c = hexColour(d.sprite->color) * c;
+        const int rw = static_cast<int>(std::lround(size.x / std::max(1e-3f, d.uv.z)));
+        const int rh = static_cast<int>(std::lround(size.y / std::max(1e-3f, d.uv.w)));
+        // A whole unturned picture is made at the whole pixels its copy covers (the software
+        // renderer cuts the copy's size to them), so that it is copied as it is.
+        const bool exact = whole && d.angle == 0;
+        const int dw = exact ? std::max(1, static_cast<int>(size.x)) : 0;
+        const int dh = exact ? std::max(1, static_cast<int>(size.y)) : 0;
+        if ((made = picture(*d.sprite, rw, rh, dw, dh, mirroredPicture))) {
+            tex = made->texture.get();
+            tw = made->w;
+            th = made->h;
+        } else if (!d.sprite->color.empty()) {
+            c = hexColour(d.sprite->color) * c;
         }
     }
     if (tex == white_.get() && d.angle == 0) {
-        // A flat, unturned rectangle is a fill.
-        const Vec2 centre = v.pixelOf(d.centre);
-        const Vec2 size = d.size * s;
+        // A flat, unturned rectangle is a fill; an opaque one needs no blending.
         const SDL_FRect r{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
-    const Vec2 centre = v.pixelOf(d.centre);
-    const Vec2 size = d.size * s;
     SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
     SDL_SetTextureAlphaMod(tex, byte(c.a));
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (made && whole && d.angle == 0 && byte(c.a) == 255 && made->opaqueTo > made->opaqueFrom &&
+        tw == static_cast<int>(size.x) && th == static_cast<int>(size.y)) {
+        // Unfaded, its opaque rows cover what is under them: copied plainly, the rest blended.
+        // Placed on whole pixels where the software renderer puts the whole copy.
+        const float x = static_cast<float>(static_cast<int>(centre.x - size.x / 2));
+        const float y = static_cast<float>(static_cast<int>(centre.y - size.y / 2));
+        auto rows = [&](int from, int to, SDL_BlendMode mode) {
+            if (to <= from) return;
+            SDL_SetTextureBlendMode(tex, mode);
+            const SDL_Rect src{0, from, tw, to - from};
+            const SDL_FRect dst{x, y + static_cast<float>(from), static_cast<float>(tw),
+                                static_cast<float>(to - from)};
+            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        };
+        rows(0, made->opaqueFrom, SDL_BLENDMODE_BLEND);
+        rows(made->opaqueFrom, made->opaqueTo, SDL_BLENDMODE_NONE);
+        rows(made->opaqueTo, th, SDL_BLENDMODE_BLEND);
+        return;
+    }
     // The texture window, x from the left and y from the bottom; a window that runs past the
     // right edge wraps round (scrolling backgrounds), drawn as two pieces.
     float u0 = d.uv.x - std::floor(d.uv.x), uw = std::clamp(d.uv.z, 0.0f, 1.0f);
     const float vy = std::clamp(d.uv.y, 0.0f, 1.0f), vh = std::clamp(d.uv.w, 0.0f, 1.0f - vy);
-    const bool mirroredPicture = d.flipX && d.angle == 0;
     auto piece = [&](float ua, float ub, float xa, float xb) {
         // In a mirrored picture the window is mirrored too.
         if (mirroredPicture) std::tie(ua, ub) = std::make_pair(1 - ub, 1 - ua);
@@ -150,13 +222,13 @@ void SdlRenderer::quad(const DrawItem& d, const Viewport& v) {
                      std::max(1, static_cast<int>(vh * th))};
         SDL_FRect dst{centre.x - size.x / 2 + xa * size.x, centre.y - size.y / 2,
                       (xb - xa) * size.x, size.y};
-        const bool whole = ua == 0 && ub == 1 && vy == 0 && vh == 1;
+        const bool all = ua == 0 && ub == 1 && vy == 0 && vh == 1;
         // Unturned pictures take the plain copy, much cheaper in software (a mirrored one
         // comes from its mirrored picture).
         if (d.angle == 0)
-            SDL_RenderCopyF(renderer_, tex, whole ? nullptr : &src, &dst);
+            SDL_RenderCopyF(renderer_, tex, all ? nullptr : &src, &dst);
         else
-            SDL_RenderCopyExF(renderer_, tex, whole ? nullptr : &src, &dst, -d.angle, nullptr,
+            SDL_RenderCopyExF(renderer_, tex, all ? nullptr : &src, &dst, -d.angle, nullptr,
                               d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     };
     if (uw <= 0 || vh <= 0) return;

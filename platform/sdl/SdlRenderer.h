@@ -48,12 +48,15 @@ private:
         TexturePtr texture;  // null: a flat sprite (no picture)
         int w = 0, h = 0;
         std::int64_t used = 0;
+        int opaqueFrom = 0, opaqueTo = 0;  // rows all of whose pixels are opaque
     };
-    /// The sprite's picture made at `w` by `h` pixels (SVG), or at its own size (PNG); null
-    /// for a flat sprite. Made at the size it is drawn, so that copies need no scaling.
+    /// The sprite's picture made at `w` by `h` pixels (SVG), or at its own size (PNG), then
+    /// stretched to `drawnW` by `drawnH` when those are given and it differs; null for a flat
+    /// sprite. Made at the size it is drawn, so that copies need no scaling (the software
+    /// renderer's scaled copies are many times slower than plain ones).
     /// `mirrored`: the picture flipped left to right, made once, so that a sprite facing left
     /// is a plain copy too (the software renderer's turned copies are slow).
-    SDL_Texture* picture(const Sprite& sprite, int& w, int& h, bool mirrored);
+    const Made* picture(const Sprite& sprite, int w, int h, int drawnW, int drawnH, bool mirrored);
     TTF_Font* font(int pixels);
     void quad(const DrawItem& d, const Viewport& v);
     void text(const DrawItem& d, const Viewport& v);
@@ -63,10 +66,11 @@ private:
     TexturePtr white_;
     struct PictureKey {
         std::string name;
-        int w, h;
+        int w, h, drawnW, drawnH;
         bool mirrored;
         bool operator<(const PictureKey& o) const {
-            return std::tie(name, w, h, mirrored) < std::tie(o.name, o.w, o.h, o.mirrored);
+            return std::tie(name, w, h, drawnW, drawnH, mirrored) <
+                   std::tie(o.name, o.w, o.h, o.drawnW, o.drawnH, o.mirrored);
         }
     };
     std::map<PictureKey, Made> pictures_;
