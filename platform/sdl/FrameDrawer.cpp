@@ -6,12 +6,17 @@
 
 namespace mx {
 
-FrameDrawer::FrameDrawer(SDL_Renderer* renderer)
-    : view_(std::make_unique<CameraView>()), renderer_(renderer) {}
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer, SDL_Surface* pixels)
+    : view_(std::make_unique<CameraView>()), renderer_(renderer, pixels) {}
 
 std::vector<DrawItem> FrameDrawer::items(Engine& engine, const UiState& ui,
                                          const TouchControls& controls) {
-    std::vector<DrawItem> list = buildDrawList(engine, view_->view(engine), ui);
+    return items(engine, screenEffects(engine), ui, controls);
+}
+
+std::vector<DrawItem> FrameDrawer::items(Engine& engine, const ScreenEffects& fx, const UiState& ui,
+                                         const TouchControls& controls) {
+    std::vector<DrawItem> list = buildDrawList(engine, zoomed(view_->view(engine), fx), ui);
     if (engine.findWithTag("Player")) controls.appendOverlay(engine, list);
     appendAdvert(engine, list);
     return list;
@@ -19,7 +24,8 @@ std::vector<DrawItem> FrameDrawer::items(Engine& engine, const UiState& ui,
 
 void FrameDrawer::draw(Engine& engine, const Viewport& viewport, const UiState& ui,
                        const TouchControls& controls) {
-    renderer_.draw(items(engine, ui, controls), viewport);
+    const ScreenEffects fx = screenEffects(engine);
+    renderer_.draw(items(engine, fx, ui, controls), viewport, fx);
 }
 
 void appendAdvert(Engine& engine, std::vector<DrawItem>& items) {

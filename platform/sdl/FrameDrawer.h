@@ -1,7 +1,7 @@
 // One frame as the player sees it: the view (the scene's main camera, or one that follows the
-// player where there is none), the engine's draw list, the on-screen controls over it in scenes with a player, all
-// drawn by SdlRenderer. The window and the off-screen target share it, so a headless screenshot
-// shows the same frame as the window.
+// player where there is none), the engine's draw list, the on-screen controls over it in
+// scenes with a player, all drawn by SdlRenderer with the scene's screen effects. The window and
+// the off-screen target share it, so a headless screenshot shows the same frame as the window.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/render/DrawList.h"
+#include "core/render/ScreenEffects.h"
 #include "core/render/View.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/TouchControls.h"
@@ -20,8 +21,9 @@ class Engine;
 
 class FrameDrawer {
 public:
-    explicit FrameDrawer(SDL_Renderer* renderer);
-    /// What the frame shows, in draw order.
+    /// Draws with `renderer`; `pixels`: its target when it is a software one (see SdlRenderer).
+    explicit FrameDrawer(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
+    /// What the frame shows, in draw order (the world as the lens's zoom shows it).
     [[nodiscard]] std::vector<DrawItem> items(Engine& engine, const UiState& ui,
                                               const TouchControls& controls);
     void draw(Engine& engine, const Viewport& viewport, const UiState& ui,
@@ -30,6 +32,9 @@ public:
     void setView(std::unique_ptr<ViewSource> view) { view_ = std::move(view); }
 
 private:
+    std::vector<DrawItem> items(Engine& engine, const ScreenEffects& fx, const UiState& ui,
+                                const TouchControls& controls);
+
     std::unique_ptr<ViewSource> view_;
     SdlRenderer renderer_;
 };

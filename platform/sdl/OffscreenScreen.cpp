@@ -13,7 +13,7 @@ OffscreenScreen::OffscreenScreen(Engine& engine, int width, int height)
     if (!renderer_)
         throw std::runtime_error(std::string("cannot make an off-screen picture: ") +
                                  SDL_GetError());
-    drawer_ = std::make_unique<FrameDrawer>(renderer_.get());
+    drawer_ = std::make_unique<FrameDrawer>(renderer_.get(), surface_.get());
 }
 
 OffscreenScreen::~OffscreenScreen() { drawer_.reset(); }

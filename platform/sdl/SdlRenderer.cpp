@@ -37,8 +37,8 @@ SurfacePtr mirror(SDL_Surface* in) {
 
 std::string defaultFontFile() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontFile)
-    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* pixels, std::string fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)), effects_(renderer, pixels) {
     if (!TTF_WasInit()) TTF_Init();
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
@@ -275,7 +275,8 @@ void SdlRenderer::text(const DrawItem& d, const Viewport& v) {
     }
 }
 
-void SdlRenderer::draw(const std::vector<DrawItem>& items, const Viewport& v) {
+void SdlRenderer::draw(const std::vector<DrawItem>& items, const Viewport& v,
+                       const ScreenEffects& fx) {
     ++frame_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -287,17 +288,49 @@ void SdlRenderer::draw(const std::vector<DrawItem>& items, const Viewport& v) {
     }
     const SDL_Rect clip{static_cast<int>(v.x), static_cast<int>(v.y),
                         static_cast<int>(std::lround(v.w)), static_cast<int>(std::lround(v.h))};
+    // The effects change the world picture (with its backdrop, see worldPictureEnd) and leave
+    // the HUD crisp over it, as a player expects of a camera's effects: the health bar and
+    // the buttons keep their colours and shapes whatever the scene does to its picture.
+    const std::size_t end = fx.any() ? worldPictureEnd(items) : 0;
+    SDL_Texture* world = fx.any() && effects_.needsWorldTexture(fx)
+                             ? effects_.worldTexture(clip.w, clip.h)
+                             : nullptr;
+    Viewport at = v;
+    SDL_Rect area = clip;
+    if (world && SDL_SetRenderTarget(renderer_, world) == 0) {
+        at.x -= static_cast<float>(clip.x);
+        at.y -= static_cast<float>(clip.y);
+        area = {0, 0, clip.w, clip.h};
+    } else {
+        world = nullptr;
+    }
     SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b),
                            255);
-    SDL_RenderFillRect(renderer_, &clip);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    auto draw = [&](const DrawItem& d, const Viewport& in) {
+        if (d.kind == DrawItem::Kind::Text)
+            text(d, in);
+        else
+            quad(d, in);
+    };
+    for (std::size_t i = 0; i < end; ++i) {
+        if (items[i].ui && fx.zooms()) {
+            // A backdrop zooms with the world's view.
+            DrawItem z = items[i];
+            z.centre *= fx.lensScale;
+            z.size *= fx.lensScale;
+            draw(z, at);
+        } else {
+            draw(items[i], at);
+        }
+    }
+    if (world) SDL_SetRenderTarget(renderer_, nullptr);
+    if (fx.any()) effects_.apply(fx, clip, world);
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& d : items) {
-        if (d.kind == DrawItem::Kind::Text)
-            text(d, v);
-        else
-            quad(d, v);
-    }
+    for (std::size_t i = end; i < items.size(); ++i) draw(items[i], v);
     dropUnused(pictures_, frame_);
     dropUnused(texts_, frame_);
 }

@@ -1,6 +1,7 @@
 // Draws the engine's draw list (core/render/DrawList.h) on an SDL renderer, a window's or a
 // software one: pictures from the sprites' SVG or PNG files (SDL2_image), flat rectangles for
-// sprites without one, text in DejaVu Sans (SDL2_ttf), all in the 16:9 viewport.
+// sprites without one, text in DejaVu Sans (SDL2_ttf), all in the 16:9 viewport, and the
+// screen effects (PostEffects) between the world picture and the HUD.
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "core/render/DrawList.h"
+#include "core/render/ScreenEffects.h"
+#include "platform/sdl/PostEffects.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/Viewport.h"
 
@@ -24,14 +27,18 @@ namespace mx {
 
 class SdlRenderer {
 public:
-    /// Draws on `renderer` (not owned: it must outlive this).
-    explicit SdlRenderer(SDL_Renderer* renderer, std::string fontFile = defaultFontFile());
+    /// Draws on `renderer` (not owned: it must outlive this); with `pixels`, the software
+    /// renderer's own target, the screen effects change its pixels directly (much cheaper).
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr,
+                         std::string fontFile = defaultFontFile());
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    /// Clears the target to black, fills the viewport with the sky colour and draws the items.
-    void draw(const std::vector<DrawItem>& items, const Viewport& viewport);
+    /// Clears the target to black, fills the viewport with the sky colour and draws the items,
+    /// the effects over the world picture and under the rest.
+    void draw(const std::vector<DrawItem>& items, const Viewport& viewport,
+              const ScreenEffects& effects = {});
     /// Sky behind everything.
     Color background{0.55f, 0.78f, 0.95f, 1};
 
@@ -79,6 +86,7 @@ private:
     std::int64_t frame_ = 0;
     bool fontWarned_ = false;
     std::set<std::string> warned_;  // sprites whose picture could not be read
+    PostEffects effects_;
 };
 
 }  // namespace mx
