@@ -1,9 +1,11 @@
 // Cost of drawing one frame of the first level with SDL's software renderer at 1280x720 on one
-// core (the figure is kept in bench/README.md), and of building its draw list alone.
+// core (the figures are kept in bench/README.md), plain and with every screen effect on, and
+// of building its draw list alone.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 
+#include "core/PostProcessing.h"
 #include "core/Registry.h"
 #include "core/scene/Runner.h"
 #include "game/Behaviours.h"
@@ -23,26 +25,47 @@ std::unique_ptr<mx::HeadlessRun> level(std::ostream& out) {
     return run;
 }
 
+// The level, or null with the benchmark marked as failed.
+std::unique_ptr<mx::HeadlessRun> levelFor(benchmark::State& state, std::ostream& out) {
+    auto run = level(out);
+    if (!run) state.SkipWithError("the level did not load");
+    return run;
+}
+
 void BM_LevelFrameSoftware1280x720(benchmark::State& state) {
     std::ostringstream out;
-    auto run = level(out);
-    if (!run) {
-        state.SkipWithError("the level did not load");
-        return;
-    }
+    auto run = levelFor(state, out);
+    if (!run) return;
     mx::OffscreenScreen screen(run->engine(), 1280, 720);
     screen.render();  // pictures and text are made once, then reused
     for (auto _ : state) screen.render();
 }
 BENCHMARK(BM_LevelFrameSoftware1280x720)->Unit(benchmark::kMillisecond);
 
+// The same frame under a volume with every effect on: aberration, grading, the lens's zoom and
+// the vignette.
+void BM_LevelFrameWithEffectsSoftware1280x720(benchmark::State& state) {
+    std::ostringstream out;
+    auto run = levelFor(state, out);
+    if (!run) return;
+    mx::SceneObject& o = run->engine().createObject("volume");
+    o.add<mx::PostProcessVolume>();
+    o.add<mx::ChromaticAberration>().intensity = 0.5f;
+    auto& grading = o.add<mx::ColorGrading>();
+    grading.temperature = 100;
+    grading.tint = 100;
+    o.add<mx::LensDistortion>().scale = 1.1f;
+    o.add<mx::Vignette>().intensity = 0.4f;
+    mx::OffscreenScreen screen(run->engine(), 1280, 720);
+    screen.render();
+    for (auto _ : state) screen.render();
+}
+BENCHMARK(BM_LevelFrameWithEffectsSoftware1280x720)->Unit(benchmark::kMillisecond);
+
 void BM_LevelDrawList(benchmark::State& state) {
     std::ostringstream out;
-    auto run = level(out);
-    if (!run) {
-        state.SkipWithError("the level did not load");
-        return;
-    }
+    auto run = levelFor(state, out);
+    if (!run) return;
     mx::FollowView view;
     for (auto _ : state)
         benchmark::DoNotOptimize(mx::buildDrawList(run->engine(), view.view(run->engine())));
