@@ -267,16 +267,16 @@ SceneObject& Engine::makeObject(std::string name, SceneObject* parent, bool isTe
     o->activeInTree_ = !o->isTemplate_ && (!parent || parent->activeInTree_);
     if (parent) {
         o->transform_->parent_ = parent->transform_;
-        parent->transform_->children_.push_back(o->transform_);
+        parent->transform_->addChild(*o->transform_);
     }
     SceneObject& ref = *o;
-    if (ref.isTemplate_) {
+    auto& list = ref.isTemplate_ ? templates_ : objects_;
+    ref.slot_ = list.size();
+    list.push_back(std::move(o));
+    if (ref.isTemplate_)
         ref.built_ = false;
-        templates_.push_back(std::move(o));
-    } else {
-        objects_.push_back(std::move(o));
+    else
         ++unbuilt_;
-    }
     return ref;
 }
 
@@ -306,7 +306,7 @@ SceneObject& Engine::cloneTree(const SceneObject& root, SceneObject* parent, Clo
                         std::vector<std::pair<const SceneObject*, size_t>>& out) {
             out.emplace_back(&o, up);
             const size_t me = out.size() - 1;
-            for (const Transform* c : o.transform_->children_) run(c->object(), me, out);
+            for (const Transform* c : o.transform_->children()) run(c->object(), me, out);
         }
     };
     Walk::run(root, SIZE_MAX, nodes);
@@ -449,16 +449,15 @@ void Engine::removeObject(SceneObject& root) {
         o->contactHooks_ = 0;
     }
     for (auto& o : subtree) {
-        // The root, and any member that onRemove moved out of the tree, leave their parents.
-        if (Transform* p = o->transform_->parent_) {
-            auto& sib = p->children_;
-            sib.erase(std::remove(sib.begin(), sib.end(), o->transform_), sib.end());
-        }
+        // The root, and any member that onRemove moved out of the tree, leave their parents:
+        // their entries are dropped when the parent's list is next read, or at the latest by
+        // compact(), before the released objects are freed.
+        Transform* p = o->transform_->parent_;
+        if (p && !p->object().destroyed_ && p->markRemovedChild()) unsettled_.push_back(p);
         o->transform_->parent_ = nullptr;
-        o->transform_->children_.clear();
+        o->transform_->dropChildren();
         auto& list = o->isTemplate_ ? templates_ : objects_;
-        for (auto& slot : list)
-            if (slot == o) slot.reset();
+        if (o->slot_ < list.size() && list[o->slot_] == o) list[o->slot_].reset();
     }
     // Freed between frames only: raw pointers held by the code that is running stay valid.
     released_.insert(released_.end(), subtree.begin(), subtree.end());
@@ -489,6 +488,8 @@ void Engine::removeComponent(Component& c) {
 }
 
 void Engine::compact() {
+    for (Transform* p : unsettled_) p->settleChildren();
+    unsettled_.clear();
     if (passesDirty_ && !inPass_) {
         passesDirty_ = false;
         auto gone = [](const SceneObject* o) { return o->destroyed_; };
@@ -503,7 +504,9 @@ void Engine::compact() {
     templates_.erase(std::remove_if(templates_.begin(), templates_.end(), isNull),
                      templates_.end());
     for (auto* list : {&objects_, &templates_})
-        for (auto& o : *list) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            SceneObject* o = (*list)[i].get();
+            o->slot_ = i;
             auto& cs = o->components_;
             cs.erase(std::remove_if(cs.begin(), cs.end(),
                                     [](const std::shared_ptr<Component>& c) { return !c; }),

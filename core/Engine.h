@@ -255,6 +255,7 @@ private:
     std::vector<Handle<Behaviour>> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<std::shared_ptr<const void>> released_;  // removed this frame, freed at its end
+    std::vector<Transform*> unsettled_;  // parents still listing removed children; see compact()
     std::vector<SceneEntry> buildList_;
     std::optional<int> pendingScene_;
     std::string sceneName_;

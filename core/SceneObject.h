@@ -119,6 +119,7 @@ private:
     std::uint16_t contactHooks_ = 0;
     std::uint8_t passes_ = 0;  // bits of the engine's pass lists that hold it
     std::uint64_t id_ = 0;
+    std::size_t slot_ = 0;            // its place in the engine's object or template list
     Transform* transform_ = nullptr;  // non-owning view of components_[0]
     std::vector<std::shared_ptr<Component>> components_;
     std::vector<Behaviour*> listeners_;  // non-owning views into components_

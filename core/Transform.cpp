@@ -1,8 +1,6 @@
 // Transform maths and hierarchy.
 #include "core/Transform.h"
 
-#include <algorithm>
-
 #include "core/SceneObject.h"
 
 namespace mx {
@@ -111,12 +109,9 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     const Quat wr = rotation();
     const Vec3 ws = lossyScale();
     const Vec3 we = eulerAngles();
-    if (parent_) {
-        auto& sib = parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-    }
+    if (parent_) parent_->eraseChild(*this);
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) parent_->addChild(*this);
     if (keepWorld) {
         setPosition(wp);
         if (worldRotationIsLocal())
@@ -136,13 +131,45 @@ Transform* Transform::child(int index) const {
     return children_[static_cast<size_t>(index)];
 }
 
+void Transform::addChild(Transform& child) {
+    child.siblingIndex_ = children_.size();
+    children_.push_back(&child);
+}
+
+void Transform::eraseChild(Transform& child) {
+    settleChildren();
+    if (child.siblingIndex_ >= children_.size() || children_[child.siblingIndex_] != &child) return;
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(child.siblingIndex_));
+    for (size_t i = child.siblingIndex_; i < children_.size(); ++i) children_[i]->siblingIndex_ = i;
+}
+
+bool Transform::markRemovedChild() { return removedChildren_++ == 0; }
+
+void Transform::settleChildren() const {
+    if (removedChildren_ == 0) return;
+    removedChildren_ = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Transform* c = children_[i];
+        if (c->parent_ != this || c->siblingIndex_ != i) continue;
+        c->siblingIndex_ = kept;
+        children_[kept++] = c;
+    }
+    children_.resize(kept);
+}
+
+void Transform::dropChildren() {
+    children_.clear();
+    removedChildren_ = 0;
+}
+
 Transform* Transform::find(std::string_view path) const {
     const Transform* at = this;
     while (!path.empty()) {
         const auto slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* c : at->children_)
+        for (Transform* c : at->children())
             if (c->object().name() == part && !c->object().isDestroyed()) {
                 next = c;
                 break;

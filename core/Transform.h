@@ -54,14 +54,17 @@ public:
     [[nodiscard]] Transform* parent() const { return parent_; }
     /// Re-parents; with keepWorld the world pose is kept, else the local values are.
     void setParent(Transform* parent, bool keepWorld = true);
-    [[nodiscard]] int childCount() const { return static_cast<int>(children_.size()); }
+    [[nodiscard]] int childCount() const { return static_cast<int>(children().size()); }
     /// Child by index, or nullptr when out of range.
     [[nodiscard]] Transform* child(int index) const;
     /// Descendant by name path "a/b/c" (inactive ones included), or nullptr.
     [[nodiscard]] Transform* find(std::string_view path) const;
     [[nodiscard]] Transform& root();
     [[nodiscard]] bool isChildOf(const Transform& ancestor) const;
-    [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
+    [[nodiscard]] const std::vector<Transform*>& children() const {
+        if (removedChildren_ > 0) settleChildren();
+        return children_;
+    }
 
     /// Bumped on every change of this transform's own local values; physics uses it to tell a
     /// body that was moved by code from one that was not.
@@ -72,6 +75,19 @@ private:
     friend class Engine;
     void changed() { ++version_; }
     [[nodiscard]] bool worldRotationIsLocal() const;  // no ancestor turns
+    /// Appends `child`, whose parent_ is already this.
+    void addChild(Transform& child);
+    /// Takes `child` out of the list now, keeping the others' order (a re-parent).
+    void eraseChild(Transform& child);
+    /// A child was removed by the engine: its entry stays, to be dropped by the next read of
+    /// the list or by the engine before the child is freed, so that many removals from one
+    /// parent cost one pass over its children rather than one each. True for the first such
+    /// entry since the list was last settled.
+    bool markRemovedChild();
+    /// Drops the entries of removed and re-parented children, keeping the others' order.
+    void settleChildren() const;
+    /// Forgets every child (this transform's object is being removed with its tree).
+    void dropChildren();
 
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
@@ -80,8 +96,12 @@ private:
     mutable Vec3 localEuler_{0, 0, 0};
     mutable bool eulerStale_ = false;
     Vec3 localScale_{1, 1, 1};
-    Transform* parent_ = nullptr;       // non-owning; maintained by the engine
-    std::vector<Transform*> children_;  // non-owning, in sibling order
+    Transform* parent_ = nullptr;  // non-owning; maintained by the engine
+    // Non-owning, in sibling order; entries of removed children linger until settled (an entry
+    // is current when its child's parent_ is this and its siblingIndex_ its place).
+    mutable std::vector<Transform*> children_;
+    mutable std::size_t removedChildren_ = 0;  // lingering entries
+    std::size_t siblingIndex_ = 0;             // its place in parent_->children_
     std::uint64_t version_ = 0;
 };
 

@@ -236,3 +236,69 @@ TEST_F(Teardown, ARoutinesLocalsMayCallBackWhenItsFrameIsFreed) {
     w.frames(1);
     EXPECT_EQ(target.runningSequences(), 16);
 }
+
+namespace {
+
+std::string namesOf(const std::vector<SceneObject*>& objects) {
+    std::string out;
+    for (const SceneObject* o : objects) out += (out.empty() ? "" : " ") + o->name();
+    return out;
+}
+
+std::string childrenOf(const SceneObject& o) {
+    std::vector<SceneObject*> kids;
+    for (const Transform* t : o.transform().children()) kids.push_back(&t->object());
+    return namesOf(kids);
+}
+
+}  // namespace
+
+TEST_F(Teardown, RemovalsKeepTheOrderOfSiblingsAndOfCreation) {
+    SceneObject& box = w.object("box");
+    std::vector<SceneObject*> c;
+    for (int i = 0; i < 8; ++i) c.push_back(&w.object("c" + std::to_string(i), &box));
+    SceneObject& shelf = w.object("shelf");
+    SceneObject& r1 = w.object("r1");
+    SceneObject& r2 = w.object("r2");
+    w.frames(1);
+    const std::weak_ptr<SceneObject> gone[] = {c[0]->handle().weak(), c[2]->handle().weak(),
+                                               r2.handle().weak(), c[5]->handle().weak()};
+
+    // Several immediate removals from one parent, nothing read in between: the rest are in
+    // order at once.
+    w.engine.removeNow(*c[0]);
+    w.engine.removeNow(*c[3]);
+    w.engine.removeNow(*c[7]);
+    EXPECT_EQ(childrenOf(box), "c1 c2 c4 c5 c6");
+    EXPECT_EQ(box.transform().childCount(), 5);
+    EXPECT_EQ(&box.transform().child(4)->object(), c[6]);
+    EXPECT_EQ(box.transform().child(5), nullptr);
+
+    // A removal not yet read, then a new child and one that leaves and comes back: they go
+    // last, in the order they came.
+    w.engine.removeNow(*c[4]);
+    SceneObject& c8 = w.object("c8", &box);
+    c[1]->transform().setParent(&shelf.transform());
+    EXPECT_EQ(childrenOf(shelf), "c1");
+    c[1]->transform().setParent(&box.transform());
+    EXPECT_EQ(childrenOf(box), "c2 c5 c6 c8 c1");
+    EXPECT_EQ(w.engine.find("box/c6"), c[6]);
+    EXPECT_EQ(w.engine.find("box/c4"), nullptr);
+
+    // Removals at the frame's end, and of roots; then more once the lists have been compacted.
+    w.engine.destroy(*c[2]);
+    w.engine.destroy(c8);
+    w.engine.removeNow(r1);
+    w.object("r3");
+    w.frames(1);
+    EXPECT_EQ(childrenOf(box), "c5 c6 c1");
+    EXPECT_EQ(namesOf(w.engine.roots()), "box shelf r2 r3");
+    w.engine.removeNow(r2);
+    w.engine.removeNow(*c[5]);
+    w.frames(1);
+    EXPECT_EQ(namesOf(w.engine.liveObjects()), "box c1 c6 shelf r3");
+    EXPECT_EQ(namesOf(w.engine.roots()), "box shelf r3");
+    EXPECT_EQ(childrenOf(box), "c6 c1");
+    // Removed objects are freed at the end of their frame, before and after a compaction.
+    for (const auto& g : gone) EXPECT_TRUE(g.expired());
+}
