@@ -55,35 +55,65 @@ void SequenceRunner::start(Behaviour& owner, Sequence routine, std::string name)
     r->objectId = owner.object().id();
     r->name = std::move(name);
     r->routine = std::move(routine);
+    r->order = ++started_;
     Running& ref = *r;
+    listOf(ref.objectId).push_back(&ref);
     running_.push_back(std::move(r));
     trace(ref, "sequenceStarted");
     step(ref);  // the first step runs inside the starting call
     sweep();
 }
 
+const std::vector<SequenceRunner::Running*>* SequenceRunner::ofObject(std::uint64_t id) const {
+    if (lastList_ && id == lastObject_) return lastList_;
+    const auto it = byObject_.find(id);
+    return it == byObject_.end() ? nullptr : &it->second.list;
+}
+
+std::vector<SequenceRunner::Running*>& SequenceRunner::listOf(std::uint64_t id) {
+    if (!lastList_ || id != lastObject_) {
+        // The list at hand may have been left empty by dropFreed: it goes now.
+        if (lastList_ && lastList_->empty()) byObject_.erase(lastObject_);
+        lastList_ = &byObject_[id].list;
+        lastObject_ = id;
+    }
+    return *lastList_;
+}
+
 void SequenceRunner::stop(const Behaviour& owner, std::string_view name, bool all) {
-    for (auto& r : running_)
-        if (!r->stopped && r->ownerKey == &owner && (all || r->name == name)) {
-            stopped(*r);
-            trace(*r, "sequenceStopped");
+    if (const std::vector<Running*>* mine = ofObject(owner.object().id())) {
+        ++depth_;  // no sweep while the list is walked
+        for (size_t i = 0; i < mine->size(); ++i) {
+            Running& r = *(*mine)[i];
+            if (!r.stopped && r.ownerKey == &owner && (all || r.name == name)) {
+                stopped(r);
+                trace(r, "sequenceStopped");
+            }
         }
+        --depth_;
+    }
     sweep();
 }
 
 void SequenceRunner::stopObject(const SceneObject& object) {
-    for (auto& r : running_)
-        if (!r->stopped && r->objectId == object.id()) {
-            stopped(*r);
-            trace(*r, "sequenceStopped");
+    if (const std::vector<Running*>* mine = ofObject(object.id())) {
+        ++depth_;
+        for (size_t i = 0; i < mine->size(); ++i) {
+            Running& r = *(*mine)[i];
+            if (r.stopped) continue;
+            stopped(r);
+            trace(r, "sequenceStopped");
         }
+        --depth_;
+    }
     sweep();
 }
 
 int SequenceRunner::count(const Behaviour& owner, std::string_view name, bool all) const {
     int n = 0;
-    for (const auto& r : running_)
-        if (!r->stopped && r->ownerKey == &owner && (all || r->name == name)) ++n;
+    if (const std::vector<Running*>* mine = ofObject(owner.object().id()))
+        for (const Running* r : *mine)
+            if (!r->stopped && r->ownerKey == &owner && (all || r->name == name)) ++n;
     return n;
 }
 
@@ -185,28 +215,61 @@ void SequenceRunner::prune() {
 }
 
 void SequenceRunner::sweep() {
-    if (depth_ > 0 || !anyStopped_) return;  // a routine is on the stack: its frame must stay
-    anyStopped_ = false;
-    // Take the ended routines out first and free their frames after: the destructors of a
-    // routine's locals may call back in (start or stop sequences) while the list is settled.
-    std::vector<std::unique_ptr<Running>> ended;
+    if (depth_ > 0 || stopping_.empty()) return;  // a routine is on the stack: its frame stays
+    // Take the stopped routines first and free their frames after, in start order: the
+    // destructors of a routine's locals may call back in (start or stop sequences, sweep).
+    std::vector<Running*> ending;
+    ending.swap(stopping_);
+    stopping_.swap(sweepBuffer_);  // an empty list with room, from an earlier sweep
+    auto byStart = [](const Running* a, const Running* b) { return a->order < b->order; };
+    if (!std::is_sorted(ending.begin(), ending.end(), byStart))
+        std::sort(ending.begin(), ending.end(), byStart);
+    for (Running* r : ending) {
+        if (r->executing) {  // still running its last step: next time
+            stopping_.push_back(r);
+            continue;
+        }
+        r->routine = Sequence();
+        r->freed = true;
+        ++freed_;
+    }
+    ending.clear();
+    if (ending.capacity() > sweepBuffer_.capacity()) sweepBuffer_.swap(ending);
+    // The records leave the list once they make up half of it: one pass for many removals.
+    if (freed_ * 2 >= running_.size()) dropFreed();
+}
+
+void SequenceRunner::dropFreed() {
+    // One pass. Each object's list is cleaned when its first freed record comes up, before any
+    // of its records is reset for reuse.
+    ++dropRound_;
+    std::uint64_t last = 0;
     size_t kept = 0;
     for (auto& r : running_) {
-        if (r->stopped && !r->executing) {
-            ended.push_back(std::move(r));
-        } else {
-            if (r->stopped) anyStopped_ = true;  // still running its last step: next time
+        if (!r->freed) {
             running_[kept++] = std::move(r);
+            continue;
+        }
+        if (r->objectId != last) {
+            last = r->objectId;
+            const auto it = byObject_.find(last);
+            if (it != byObject_.end() && it->second.dropRound != dropRound_) {
+                it->second.dropRound = dropRound_;
+                auto& mine = it->second.list;
+                mine.erase(std::remove_if(mine.begin(), mine.end(),
+                                          [](const Running* e) { return e->freed; }),
+                           mine.end());
+                // The list at hand stays, empty, for the object that is likely to start more.
+                if (mine.empty() && lastList_ != &mine) byObject_.erase(it);
+            }
+        }
+        if (spare_.size() < kMaxSpare) {
+            *r = Running{};
+            spare_.push_back(std::move(r));
         }
     }
     running_.resize(kept);
-    // Their frames go first (which may call back in), then the records are kept for reuse.
-    for (auto& r : ended) r->routine = Sequence();
-    for (auto& r : ended) {
-        if (spare_.size() >= kMaxSpare) break;
-        *r = Running{};
-        spare_.push_back(std::move(r));
-    }
+    freed_ = 0;
 }
 
 void SequenceRunner::clear() {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Handle.h"
@@ -51,7 +53,9 @@ private:
         double resumeAt = 0;
         std::int64_t waitFrame = 0;  // frame in which the current wait began
         SequenceWait wait;
+        std::uint64_t order = 0;  // start order, which is the list's
         bool stopped = false;
+        bool freed = false;  // stopped and its frame freed: the record waits to leave the list
         int executing = 0;
     };
     struct Timer {
@@ -64,19 +68,39 @@ private:
     };
     void step(Running& r);
     void trace(const Running& r, const char* kind);
+    /// Frees the frames of the routines stopped since the last sweep.
     void sweep();
+    /// Takes the records of freed routines out of the list and the index, in one pass.
+    void dropFreed();
     void stopped(Running& r) {
+        if (r.stopped) return;
         r.stopped = true;
-        anyStopped_ = true;
+        stopping_.push_back(&r);
     }
+    /// The records of the routines running on the object with this id, in start order.
+    [[nodiscard]] const std::vector<Running*>* ofObject(std::uint64_t id) const;
+    /// The same, made when missing (the last one asked for is kept at hand).
+    [[nodiscard]] std::vector<Running*>& listOf(std::uint64_t id);
 
     Engine& engine_;
-    std::vector<std::unique_ptr<Running>> running_;
+    std::vector<std::unique_ptr<Running>> running_;  // in start order
+    // The same records by object id, so that an object's removal looks only at its own.
+    struct ObjectRoutines {
+        std::vector<Running*> list;
+        std::uint64_t dropRound = 0;  // last dropFreed that cleaned it
+    };
+    std::unordered_map<std::uint64_t, ObjectRoutines> byObject_;
+    std::uint64_t lastObject_ = 0;               // id of lastList_
+    std::vector<Running*>* lastList_ = nullptr;  // (map entries stay where they are)
+    std::uint64_t dropRound_ = 0;
+    std::vector<Running*> stopping_;               // stopped, frames not yet freed
+    std::vector<Running*> sweepBuffer_;            // room for stopping_, kept between sweeps
+    std::size_t freed_ = 0;                        // freed records still in running_
+    std::uint64_t started_ = 0;                    // routines started so far
     std::vector<std::unique_ptr<Running>> spare_;  // records of ended routines, for reuse
     static constexpr size_t kMaxSpare = 16384;
     std::vector<Timer> timers_;
-    int depth_ = 0;            // nesting of resume/start calls; the list is swept only at depth 0
-    bool anyStopped_ = false;  // some routine is stopped: the next sweep has work
+    int depth_ = 0;  // nesting of resume/start calls; the list is swept only at depth 0
 };
 
 }  // namespace mx

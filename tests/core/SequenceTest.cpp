@@ -116,6 +116,34 @@ TEST_F(Sequences, DestroyedObjectDropsItsSequences) {
     EXPECT_EQ(w.engine.trace().events().size(), events) << "nothing of it runs any more";
 }
 
+TEST_F(Sequences, EndingOneObjectsSequencesLeavesEveryOtherObjectsRunning) {
+    // The records of ended routines are reused: a new routine must not stay tied to the object
+    // whose routine held the record before.
+    Probe& a = w.object("a").add<Probe>();
+    Probe& b = w.object("b").add<Probe>();
+    w.frames(1);
+    a.startSequence("Forever");
+    a.startSequence("Forever");
+    b.startSequence("Forever");
+    p->startSequence("Forever");
+    a.object().setActive(false);
+    b.startSequence("Forever");
+    p->startSequence("Forever");
+    a.object().setActive(true);
+    a.object().setActive(false);  // a has none left to end
+    const int bAt = b.counter, sAt = p->counter;
+    w.frames(3);
+    EXPECT_EQ(b.counter - bAt, 6);
+    EXPECT_EQ(p->counter - sAt, 6);
+    EXPECT_EQ(a.runningSequences(), 0);
+    EXPECT_EQ(b.runningSequences(), 2);
+    w.engine.destroy(b.object());
+    w.frames(1);
+    EXPECT_EQ(p->runningSequences(), 2);
+    w.frames(2);
+    EXPECT_EQ(p->counter - sAt, 12);
+}
+
 namespace {
 /// Starts a wait and a named timer of `delay` s in its first physics step.
 struct StepStarter : Behaviour {
