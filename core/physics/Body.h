@@ -107,7 +107,8 @@ private:
     b2Body* body_ = nullptr;  // non-owning: the Box2D world owns it; destroyed in onDetach
     bool simulated_ = false;  // last value told by onActiveChanged
     bool registered_ = false;
-    bool outside_ = false;  // outside the world: disabled in Box2D until it is back
+    std::size_t listSlot_ = 0;  // its place in the world's list of bodies
+    bool outside_ = false;      // outside the world: disabled in Box2D until it is back
     std::optional<Vec2> moveTarget_;
     Vec2 velocityBeforeMove_{0, 0};
     // Transform pose last written or read, its version, and the body pose last synced.

@@ -95,8 +95,9 @@ private:
     float bounciness_ = 0;
 
     // Physics world state (see physics::World).
-    bool simulated_ = false;   // active and enabled, as last told by the engine
-    bool registered_ = false;  // listed in the world
+    bool simulated_ = false;    // active and enabled, as last told by the engine
+    bool registered_ = false;   // listed in the world
+    std::size_t listSlot_ = 0;  // its place in the world's list of colliders
     bool outlineDirty_ = true;
     bool outsideNoted_ = false;             // told once that it stands outside the world
     std::vector<b2Fixture*> fixtures_;      // non-owning: the carrying Box2D body owns them
@@ -105,7 +106,7 @@ private:
                                             // owned by the Box2D world, destroyed with fixtures_
     Handle<Body> carrier_;                  // the rigid body found when the fixtures were made
     Body* carrierBody_ = nullptr;           // the same, as a view (it tears this down as it goes)
-    std::vector<std::uint32_t> pairSlots_;  // the world's pair slots this collider is in
+    std::vector<std::uint32_t> pairSlots_;  // the world's pair slots this collider is in, any order
     std::vector<physics::ShapeDesc> placed_;
     int layer_ = 0;
     std::uint64_t epoch_ = 0;      // world's rigid-body epoch when the carrier was looked up

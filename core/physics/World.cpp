@@ -131,6 +131,7 @@ World::~World() {
     // Every component has been removed by now (the engine removes its objects first); drop any
     // view that would outlive the Box2D world all the same.
     for (Collider* c : colliders_) {
+        if (!c) continue;
         c->fixtures_.clear();
         c->host_ = c->ownBody_ = nullptr;
         c->carrierBody_ = nullptr;
@@ -138,6 +139,7 @@ World::~World() {
     }
     forgetPairSlots();
     for (Body* b : bodies_) {
+        if (!b) continue;
         b->body_ = nullptr;
         b->registered_ = false;
     }
@@ -153,28 +155,40 @@ void World::makeWorld() {
     world_->SetAllowSleeping(false);
 }
 
+template <class T>
+void World::compactList(std::vector<T*>& list, std::size_t& holes) {
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->listSlot_ = i;
+    holes = 0;
+}
+
 void World::add(Body& body) {
     if (body.registered_) return;
+    body.listSlot_ = bodies_.size();
     bodies_.push_back(&body);
     body.registered_ = true;
 }
 
 void World::remove(Body& body) {
     if (!body.registered_) return;
-    bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &body));
+    bodies_[body.listSlot_] = nullptr;
     body.registered_ = false;
+    // No pass over the list runs game code, so none is under way here.
+    if (++bodyHoles_ * 2 >= bodies_.size()) compactList(bodies_, bodyHoles_);
 }
 
 void World::add(Collider& collider) {
     if (collider.registered_) return;
+    collider.listSlot_ = colliders_.size();
     colliders_.push_back(&collider);
     collider.registered_ = true;
 }
 
 void World::remove(Collider& collider) {
     if (!collider.registered_) return;
-    colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &collider));
+    colliders_[collider.listSlot_] = nullptr;
     collider.registered_ = false;
+    if (++colliderHoles_ * 2 >= colliders_.size()) compactList(colliders_, colliderHoles_);
 }
 
 int World::layerOf(b2Fixture* fixture) { return colliderOf(fixture)->layer_; }
@@ -251,7 +265,8 @@ void World::setLayerCollision(int a, int b, bool collide) {
     }
     // Existing contacts are filtered again at the next step; new pairs are looked for.
     for (Collider* c : colliders_)
-        for (b2Fixture* f : c->fixtures_) f->Refilter();
+        if (c)
+            for (b2Fixture* f : c->fixtures_) f->Refilter();
     if (b2Body* any = world_->GetBodyList()) lookForNewPairs(*any);
 }
 
@@ -320,14 +335,7 @@ void World::build(Collider& c) {
 void World::teardown(Collider& c) {
     if (!c.fixtures_.empty()) {
         for (b2Fixture* f : c.fixtures_) {
-            for (auto it = kinematic_.begin(); it != kinematic_.end();) {
-                if (it->first == f || it->second == f) {
-                    endKinematic(*it);
-                    it = kinematic_.erase(it);
-                } else {
-                    ++it;
-                }
-            }
+            if (!kinematic_.empty()) endKinematicOf(f);
             if (!c.ownBody_) c.host_->DestroyFixture(f);  // Box2D ends its contacts here
         }
         if (c.ownBody_) world_->DestroyBody(c.ownBody_);
@@ -399,8 +407,14 @@ void World::refreshMaterial(Collider& c) {
 
 void World::release(Body& body) {
     if (!body.body_) return;
-    for (Collider* c : colliders_)
-        if (c->host_ == body.body_) teardown(*c);
+    // The colliders it carries, found through its fixtures, taken out in the order they joined.
+    std::vector<Collider*> carried;
+    for (b2Fixture* f = body.body_->GetFixtureList(); f; f = f->GetNext())
+        if (Collider* c = colliderOf(f); c->host_ == body.body_) carried.push_back(c);
+    std::sort(carried.begin(), carried.end(),
+              [](const Collider* a, const Collider* b) { return a->listSlot_ < b->listSlot_; });
+    carried.erase(std::unique(carried.begin(), carried.end()), carried.end());
+    for (Collider* c : carried) teardown(*c);
     forgetBody(body.body_);
     b2Body* dying = body.body_;
     body.body_ = nullptr;
@@ -410,13 +424,41 @@ void World::release(Body& body) {
 }
 
 void World::forgetBody(b2Body* body) {
-    for (auto it = kinematic_.begin(); it != kinematic_.end();) {
-        if (it->first->GetBody() == body || it->second->GetBody() == body) {
-            endKinematic(*it);
-            it = kinematic_.erase(it);
-        } else {
-            ++it;
-        }
+    if (kinematic_.empty()) return;
+    // The overlaps of its fixtures, ended in the set's order.
+    std::vector<FixturePair> gone;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        for (auto it = kinematicBySecond_.lower_bound({f, nullptr});
+             it != kinematicBySecond_.end() && it->first == f; ++it)
+            gone.emplace_back(it->second, f);
+        for (auto it = kinematic_.lower_bound({f, nullptr});
+             it != kinematic_.end() && it->first == f; ++it)
+            gone.push_back(*it);
+    }
+    std::sort(gone.begin(), gone.end());
+    gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+    for (const FixturePair& p : gone) {
+        endKinematic(p);
+        kinematic_.erase(p);
+        kinematicBySecond_.erase({p.second, p.first});
+    }
+}
+
+void World::endKinematicOf(b2Fixture* f) {
+    // Pairs (x, f) come before pairs (f, y) in the set's order.
+    for (auto it = kinematicBySecond_.lower_bound({f, nullptr});
+         it != kinematicBySecond_.end() && it->first == f;) {
+        const FixturePair p{it->second, f};
+        it = kinematicBySecond_.erase(it);
+        endKinematic(p);
+        kinematic_.erase(p);
+    }
+    for (auto it = kinematic_.lower_bound({f, nullptr});
+         it != kinematic_.end() && it->first == f;) {
+        const FixturePair p = *it;
+        endKinematic(p);
+        it = kinematic_.erase(it);
+        kinematicBySecond_.erase({p.second, p.first});
     }
 }
 
@@ -426,8 +468,10 @@ void World::sync(float dt) {
     if (fromB2(world_->GetGravity()) != physics_.gravity && finite(physics_.gravity))
         world_->SetGravity(toB2(physics_.gravity));
     // Bodies first: colliders place their outlines relative to where their carriers now are.
-    for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i], dt);
-    for (size_t i = 0; i < colliders_.size(); ++i) syncCollider(*colliders_[i]);
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i]) syncBody(*bodies_[i], dt);
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (colliders_[i]) syncCollider(*colliders_[i]);
 }
 
 void World::syncBody(Body& rb, float dt) {
@@ -558,7 +602,8 @@ void World::step(float dt) {
     sync(dt);
     kinematicOverlaps();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
-    for (size_t i = 0; i < bodies_.size(); ++i) writeBack(*bodies_[i]);
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i]) writeBack(*bodies_[i]);
 }
 
 void World::kinematicOverlaps() {
@@ -588,7 +633,7 @@ void World::kinematicOverlaps() {
     q.world = this;
     q.found = &now;
     for (Body* rb : bodies_) {
-        b2Body* b = rb->body_;
+        b2Body* b = rb ? rb->body_ : nullptr;
         if (!b || !b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
             q.fixture = f;
@@ -596,9 +641,15 @@ void World::kinematicOverlaps() {
         }
     }
     for (const FixturePair& p : now)
-        if (!kinematic_.count(p)) began(*colliderOf(p.first), *colliderOf(p.second));
+        if (!kinematic_.count(p)) {
+            began(*colliderOf(p.first), *colliderOf(p.second));
+            kinematicBySecond_.insert({p.second, p.first});
+        }
     for (const FixturePair& p : kinematic_)
-        if (!now.count(p)) endKinematic(p);
+        if (!now.count(p)) {
+            endKinematic(p);
+            kinematicBySecond_.erase({p.second, p.first});
+        }
     kinematic_ = std::move(now);
 }
 
@@ -666,8 +717,10 @@ void World::began(Collider& a, Collider& b) {
         p.high = aFirst ? &b : &a;
         p.key = keyOf(a, b);
         p.used = true;
-        a.pairSlots_.push_back(s);
-        b.pairSlots_.push_back(s);
+        p.lowAt = static_cast<std::uint32_t>(p.low->pairSlots_.size());
+        p.low->pairSlots_.push_back(s);
+        p.highAt = static_cast<std::uint32_t>(p.high->pairSlots_.size());
+        p.high->pairSlots_.push_back(s);
     }
     Pair& p = pairs_[s];
     if (p.touching++ > 0) return;
@@ -698,14 +751,20 @@ bool World::touching(const Collider& a, const Collider& b) const {
 
 void World::freePair(std::uint32_t slot) {
     Pair& p = pairs_[slot];
-    for (Collider* c : {p.low, p.high}) {
-        auto& v = c->pairSlots_;
-        const auto it = std::find(v.begin(), v.end(), slot);
-        if (it != v.end()) {
-            *it = v.back();
-            v.pop_back();
-        }
-    }
+    // Each side's list loses the slot by a swap with its last entry, whose pair learns its new
+    // place: no search, however many pairs a collider is in.
+    auto drop = [this, slot](Collider& c, std::uint32_t at) {
+        auto& v = c.pairSlots_;
+        if (at >= v.size() || v[at] != slot) return;
+        const std::uint32_t last = v.back();
+        v[at] = last;
+        v.pop_back();
+        if (last == slot) return;
+        Pair& moved = pairs_[last];
+        (moved.low == &c ? moved.lowAt : moved.highAt) = at;
+    };
+    drop(*p.low, p.lowAt);
+    drop(*p.high, p.highAt);
     // Releasing the holds may free a removed collider and its object: nothing refers to them
     // any more.
     Pair gone = std::move(p);
@@ -897,6 +956,7 @@ bool World::tell(Collider& self, Collider& other, Phase phase, bool sensor) {
 
 void World::clear() {
     for (Collider* c : colliders_) {
+        if (!c) continue;
         c->fixtures_.clear();
         c->placed_.clear();
         c->host_ = c->ownBody_ = nullptr;
@@ -904,7 +964,7 @@ void World::clear() {
         c->outlineDirty_ = true;
     }
     for (Body* rb : bodies_) {
-        if (!rb->body_) continue;
+        if (!rb || !rb->body_) continue;
         rb->velocity_ = fromB2(rb->body_->GetLinearVelocity());
         rb->angularVelocity_ = rb->body_->GetAngularVelocity();
         rb->body_ = nullptr;
@@ -917,6 +977,7 @@ void World::clear() {
     listened_.clear();
     rescan_ = false;
     kinematic_.clear();
+    kinematicBySecond_.clear();
     liveBodies_ = 0;
     world_.reset();  // frees every body and fixture without calling the listener
     makeWorld();

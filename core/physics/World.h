@@ -121,6 +121,8 @@ private:
         Collider* low = nullptr;  // first's and second's colliders, for lookups
         Collider* high = nullptr;
         PairKey key{0, 0};
+        std::uint32_t lowAt = 0;  // where low's and high's pairSlots_ list this slot
+        std::uint32_t highAt = 0;
         std::uint64_t seen = 0;  // dispatch round that last listed it
         int touching = 0;        // fixture pairs touching now
         bool used = false;       // the slot holds a pair (else it is free)
@@ -148,6 +150,11 @@ private:
     void lookForNewPairs(b2Body& body);
     void kinematicOverlaps();
     void endKinematic(const FixturePair& pair);
+    /// Ends and forgets the kinematic overlaps `fixture` is part of, in the set's order.
+    void endKinematicOf(b2Fixture* fixture);
+    /// Drops the null entries removals left in `list`, keeping the order, and renumbers.
+    template <class T>
+    static void compactList(std::vector<T*>& list, std::size_t& holes);
     static constexpr std::uint32_t kNoPair = ~0u;
     /// The slot of the pair of a and b, found through the shorter of their slot lists.
     [[nodiscard]] std::uint32_t findPair(const Collider& a, const Collider& b) const;
@@ -175,8 +182,12 @@ private:
     Physics& physics_;
     std::unique_ptr<Callbacks> callbacks_;
     std::unique_ptr<b2World> world_;
-    std::vector<Body*> bodies_;         // non-owning; each removes itself in onDetach
-    std::vector<Collider*> colliders_;  // non-owning; each removes itself in onDetach
+    // Non-owning, in the order they joined; each removes itself in onDetach, leaving a null
+    // entry (at its listSlot_) until the entries left make up half of the list.
+    std::vector<Body*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::size_t bodyHoles_ = 0;
+    std::size_t colliderHoles_ = 0;
     // The flat pair table: slots reused through freeSlots_; each collider lists its slots.
     // A dispatch looks only at pairs that began or ended (changed_) and at those whose
     // behaviours want Stay calls (listened_), never at the whole table.
@@ -189,7 +200,8 @@ private:
     std::vector<Behaviour*> callees_;                      // scratch of tell
     std::uint64_t round_ = 0;
     bool rescan_ = false;
-    std::set<FixturePair> kinematic_;  // fixture pairs touching through the overlap pass
+    std::set<FixturePair> kinematic_;          // fixture pairs touching through the overlap pass
+    std::set<FixturePair> kinematicBySecond_;  // the same pairs, (second, first)
     std::uint32_t matrix_[32];
     std::uint64_t epoch_ = 1;
     bool dispatching_ = false;

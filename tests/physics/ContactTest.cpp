@@ -311,3 +311,69 @@ TEST_F(ContactTest, OutlinesFollowCodeThatMovesOrScalesThemOnAMovingBody) {
     EXPECT_TRUE(found({0.4f, 6}));  // the radius doubled too
     EXPECT_FALSE(found({0, 3}));
 }
+
+TEST_F(ContactTest, AKinematicAreaAndItsPartnersHearEveryLeaveWhicheverSideAHandlerTakesOut) {
+    // The area goes by its collider alone, or with its body when its object goes inactive.
+    for (const bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject ? "object deactivated" : "collider disabled");
+        SceneObject& area = at("area", {20, 0});
+        body(area, BodyType::Kinematic);
+        auto& areaBox = box(area, {10, 2}, true);
+        ContactProbe& areaProbe = probe(area);
+        std::vector<Collider*> parts;
+        std::vector<ContactProbe*> partProbes;
+        for (int i = 0; i < 6; ++i) {
+            SceneObject& o = at("p" + std::to_string(i), {16.5f + 1.5f * static_cast<float>(i), 0});
+            parts.push_back(&box(o, {0.5f, 0.5f}));
+            partProbes.push_back(&probe(o));
+        }
+        steps(1);
+        EXPECT_EQ(since().size(), 12u);  // every partner and the area entered
+        // Partners taken out by the area's handler are heard leaving in the same dispatch.
+        areaProbe.hook = [&](ContactProbe&, const std::string& call, Collider& other) {
+            if (call == "stay" && &other == parts[0])
+                for (size_t i : {0u, 2u, 4u}) parts[i]->setEnabled(false);
+        };
+        steps(1);
+        EXPECT_EQ(since(), (Lines{"area:stay:p0", "area:stay:p1", "p1:stay:area", "area:stay:p3",
+                                  "p3:stay:area", "area:stay:p5", "p5:stay:area", "area:exit:p0",
+                                  "area:exit:p2", "area:exit:p4"}));
+        // The area taken out by a partner's handler: the partners still in it hear it leave.
+        areaProbe.hook = nullptr;
+        partProbes[1]->hook = [&](ContactProbe&, const std::string&, Collider&) {
+            if (wholeObject)
+                area.setActive(false);
+            else
+                areaBox.setEnabled(false);
+        };
+        steps(1);
+        EXPECT_EQ(since(), (Lines{"area:stay:p1", "p1:stay:area", "p1:exit:area", "p3:exit:area",
+                                  "p5:exit:area"}));
+        steps(1);
+        EXPECT_TRUE(since().empty());
+        for (Collider* c : parts) e.removeNow(c->object());
+        e.removeNow(area);
+    }
+}
+
+TEST_F(ContactTest, CollidersOfARemovedBodyStayWhereTheyAreAsStaticColliders) {
+    SceneObject& crate = at("crate", {10, 0});
+    Body& crateBody = body(crate, BodyType::Dynamic, 1);
+    auto& crateBox = box(crate, {1, 1});
+    SceneObject& lid = at("lid", {0, 2}, &crate);
+    auto& lidBox = box(lid, {1, 0.5f});
+    steps(2);
+    ASSERT_EQ(lidBox.attachedBody(), &crateBody);
+    e.removeNow(crateBody);
+    const float y = crate.transform().position().y;
+    steps(3);
+    EXPECT_EQ(crate.transform().position().y, y);  // nothing carries it any more
+    for (Collider* c : {static_cast<Collider*>(&crateBox), static_cast<Collider*>(&lidBox)}) {
+        EXPECT_EQ(c->attachedBody(), nullptr);
+        EXPECT_TRUE(c->isSimulated());
+    }
+    const RayHit hit = physics.raycast({10, 10}, {0, -1}, 20, LayerMask::all());
+    ASSERT_NE(hit.collider, nullptr);
+    EXPECT_EQ(hit.collider, &lidBox);
+    EXPECT_NEAR(hit.point.y, y + 2.25f, 1e-3f);
+}
