@@ -33,22 +33,22 @@
 namespace mx {
 namespace {
 
-class LevelOne : public ::testing::Test {
+/// A bundled scene run in-process, its frames played by the test.
+class SceneRun : public ::testing::Test {
 protected:
-    void SetUp() override {
+    /// Loads `scene` as the headless runner does, with no frame played yet.
+    void start(const std::string& scene) {
         registerAll(ComponentRegistry::global());
         RunOptions o;
         o.root = MX_DATA_DIR;
-        o.scene = "nivel1";
+        o.scene = scene;
         o.frames = 0;
         o.recordTrace = true;
         o.printLog = false;
         run = std::make_unique<HeadlessRun>(o, out, err);
         ASSERT_EQ(run->prepare(), kExitOk) << err.str();
         ASSERT_EQ(run->run(), kExitOk) << err.str();
-        play(3.1);  // the player's collider comes on 3 s into the level
     }
-    void TearDown() override { EXPECT_EQ(err.str(), "") << "the level reports nothing"; }
 
     Engine& engine() { return run->engine(); }
     void play(double seconds) {
@@ -61,6 +61,28 @@ protected:
         return *o;
     }
     bool shown(const std::string& path) { return at(path).activeInTree(); }
+    [[nodiscard]] std::size_t count(const char* kind, const char* key, const std::string& value,
+                                    const char* object = nullptr) {
+        std::size_t n = 0;
+        for (const auto& ev : engine().trace().ofKind(kind))
+            if (ev.data.value(key, "") == value &&
+                (!object || ev.data.value("object", "") == object))
+                ++n;
+        return n;
+    }
+
+    std::ostringstream out, err;
+    std::unique_ptr<HeadlessRun> run;
+};
+
+class LevelOne : public SceneRun {
+protected:
+    void SetUp() override {
+        start("nivel1");
+        play(3.1);  // the player's collider comes on 3 s into the level
+    }
+    void TearDown() override { EXPECT_EQ(err.str(), "") << "the level reports nothing"; }
+
     jugadorEstado& state() { return *at("Jugador").get<jugadorEstado>(); }
     /// The player, at rest at a point of the level.
     void putPlayer(float x, float y) {
@@ -80,19 +102,9 @@ protected:
                 if (o->name().rfind("virus", 0) == 0 || o->name().rfind("mutado", 0) == 0)
                     engine().removeNow(*o);
     }
-    [[nodiscard]] std::size_t count(const char* kind, const char* key, const std::string& value,
-                                    const char* object = nullptr) {
-        std::size_t n = 0;
-        for (const auto& ev : engine().trace().ofKind(kind))
-            if (ev.data.value(key, "") == value &&
-                (!object || ev.data.value("object", "") == object))
-                ++n;
-        return n;
-    }
-
-    std::ostringstream out, err;
-    std::unique_ptr<HeadlessRun> run;
 };
+
+using LevelOneFlow = SceneRun;
 
 // Everything stands inside the level's walls and between ground and ceiling, where the player
 // walking right passes; a boss also stays clear of the bounds where it dies every frame, and a
@@ -267,12 +279,6 @@ TEST_F(LevelOne, TheItemPlatformClearsEveryVirus) {
     EXPECT_FALSE(shown("CartelBoom/fustinoFlipaBoom"));
 }
 
-}  // namespace
-}  // namespace mx
-
-namespace mx {
-namespace {
-
 // The player's radishes leave through its own shields (the magic's and a force shield), which are
 // on the player's layer, and reach what they were fired at.
 TEST_F(LevelOne, RadishesFlyOutThroughThePlayersOwnShields) {
@@ -293,38 +299,19 @@ TEST_F(LevelOne, RadishesFlyOutThroughThePlayersOwnShields) {
     EXPECT_EQ(flying, 2) << "both radishes are past the magic's shield";
 }
 
-}  // namespace
-}  // namespace mx
-
-namespace mx {
-namespace {
-
 // After the final scene the game goes on: its button leads to the menu, whose button plays the
 // level again.
-TEST(LevelOneFlow, TheFinalScenesButtonLeadsThroughTheMenuBackToTheLevel) {
-    registerAll(ComponentRegistry::global());
-    RunOptions o;
-    o.root = MX_DATA_DIR;
-    o.scene = "04escenaFinal";
-    o.frames = 0;
-    o.printLog = false;
-    std::ostringstream out, err;
-    HeadlessRun run(o, out, err);
-    ASSERT_EQ(run.prepare(), kExitOk) << err.str();
-    ASSERT_EQ(run.run(), kExitOk) << err.str();
-    Engine& e = run.engine();
-    e.frame(1.0f / 60);
-    const auto click = [&](const char* path) {
-        SceneObject* b = findObjectByPath(e, path);
-        ASSERT_NE(b, nullptr) << path;
-        ASSERT_TRUE(b->get<Button>()->click()) << path;
-        e.frame(1.0f / 60);
-        e.frame(1.0f / 60);
+TEST_F(LevelOneFlow, TheFinalScenesButtonLeadsThroughTheMenuBackToTheLevel) {
+    ASSERT_NO_FATAL_FAILURE(start("04escenaFinal"));
+    play(1.0 / 60);
+    const auto click = [&](const std::string& path) {
+        ASSERT_TRUE(at(path).get<Button>()->click()) << path;
+        play(2.0 / 60);  // the load takes effect at the end of the click's frame
     };
     click("Canvas/BotonVolver");
-    EXPECT_EQ(e.sceneName(), "01menu");
+    EXPECT_EQ(engine().sceneName(), "01menu");
     click("Canvas/BotonNiveles");
-    EXPECT_EQ(e.sceneName(), "nivel1");
+    EXPECT_EQ(engine().sceneName(), "nivel1");
 }
 
 }  // namespace
