@@ -20,6 +20,7 @@
 #include "platform/curl/CurlNetwork.h"
 #include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/InotifyFileWatch.h"
 #include "platform/png/LibPngEncoder.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputSink.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     bool headless = false, window = false, check = false, list = false, json = false;
     bool realNetwork = false;
     bool autopilot = false, fullscreen = false;
+    bool watch = false;
     std::string recordFile;
     std::string frames, seconds, seed;
 
@@ -88,6 +90,9 @@ int main(int argc, char** argv) {
     app.add_flag(
         "--autopilot", autopilot,
         "Let the autopilot play: it collects pickups, keeps off crowds and fires at viruses");
+    app.add_flag("--watch", watch,
+                 "Reload the running scene when its scene, template or asset files change on "
+                 "disk (a refused change shows its error over the game)");
     auto* recordOpt = app.add_option(
         "--record", recordFile,
         "Write the session's input, frame by frame with each frame's delta time, as an "
@@ -210,6 +215,8 @@ int main(int argc, char** argv) {
     if (desktop || realNetwork)
         services.network = [] { return std::make_unique<mx::CurlNetwork>(); };
     services.imageEncoder = [] { return std::make_unique<mx::LibPngEncoder>(); };
+    opt.watch = watch;
+    if (watch) services.fileWatch = [] { return std::make_unique<mx::InotifyFileWatch>(); };
     if (inWindow && desktop) services.ads = [] { return std::make_unique<mx::DesktopAds>(); };
     if (demo) {
         const std::string folder = mx::dataFolder(opt.dataDir);
@@ -240,6 +247,7 @@ int main(int argc, char** argv) {
         w.screenshotFile = shot;
         if (autopilot)
             w.pilot = [&pilot](mx::Engine& e, mx::InputSink& sink) { pilot.drive(e, sink); };
+        if (watch) w.betweenFrames = [&run] { run.watchData(); };
         if (mx::runWindow(run.engine(), w, std::cerr) != 0) return mx::kExitBadArguments;
         return run.finish();
     }

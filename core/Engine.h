@@ -189,6 +189,11 @@ public:
     /// Whether the save at quit() failed; the host that ends the run reports it.
     [[nodiscard]] bool quitSaveFailed() const { return quitSaveFailed_; }
 
+    /// Why the game data on disk was last refused by a designer's reload (`--watch`), shown
+    /// over the game until a good change; empty when all is well.
+    [[nodiscard]] const std::string& dataProblem() const { return dataProblem_; }
+    void setDataProblem(std::string why) { dataProblem_ = std::move(why); }
+
     /// Wakes a freshly built tree: onLoad() for every behaviour of each active object, in tree
     /// order, and queues their onFirstFrame(). Call it once the whole tree exists and its fields
     /// are set; objects never woken this way are woken at the start of the next frame.
@@ -260,6 +265,7 @@ private:
     std::optional<int> pendingScene_;
     std::string sceneName_;
     int sceneIndex_ = -1;
+    std::string dataProblem_;
     std::uint64_t lastId_ = 0;
     bool quit_ = false;
     bool quitSaveFailed_ = false;

@@ -4,13 +4,23 @@
 namespace mx {
 
 void AssetStore::addClip(AudioClip clip) {
-    auto name = clip.name;
-    clips_[name] = std::make_shared<const AudioClip>(std::move(clip));
+    auto& own = ownClips_[clip.name];
+    if (own) {
+        *own = std::move(clip);
+        return;
+    }
+    own = std::make_shared<AudioClip>(std::move(clip));
+    clips_[own->name] = own;
 }
 
 void AssetStore::addSprite(Sprite sprite) {
-    auto name = sprite.name;
-    sprites_[name] = std::make_shared<const Sprite>(std::move(sprite));
+    auto& own = ownSprites_[sprite.name];
+    if (own) {
+        *own = std::move(sprite);
+        return;
+    }
+    own = std::make_shared<Sprite>(std::move(sprite));
+    sprites_[own->name] = own;
 }
 
 ClipRef AssetStore::clip(const std::string& name) const {

@@ -1,6 +1,7 @@
 // Sound clips, sprites and shared data assets, looked up by name.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,11 +43,19 @@ struct Sprite {
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
-/// Named clips and sprites. Assets are immutable once added and live for the whole run.
+/// Named clips and sprites. Assets live for the whole run; game code sees them as constant.
+/// A designer's reload (`--watch`) changes them in place, so that every holder sees the new
+/// picture or sound, and counts a new revision, so that front ends remake what they made.
 class AssetStore {
 public:
+    /// Adds the clip, or gives the one of that name its new description in place.
     void addClip(AudioClip clip);
+    /// Adds the sprite, or gives the one of that name its new description in place.
     void addSprite(Sprite sprite);
+    /// Says that the assets changed in place: front ends remake their pictures and sounds.
+    void markChanged() { ++revision_; }
+    /// Counts the in-place changes (0 until the first).
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
     [[nodiscard]] ClipRef clip(const std::string& name) const;
     [[nodiscard]] SpriteRef sprite(const std::string& name) const;
     [[nodiscard]] const std::map<std::string, ClipRef>& clips() const { return clips_; }
@@ -55,6 +64,10 @@ public:
 private:
     std::map<std::string, ClipRef> clips_;
     std::map<std::string, SpriteRef> sprites_;
+    // The same objects as above, writable: the store alone may change them.
+    std::map<std::string, std::shared_ptr<AudioClip>> ownClips_;
+    std::map<std::string, std::shared_ptr<Sprite>> ownSprites_;
+    std::uint64_t revision_ = 0;
 };
 
 /// Shared data assets: one instance per name for the whole run, starting from a built-in

@@ -4,11 +4,16 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 
+#include "core/media/Camera.h"
+#include "core/object/Transform.h"
 #include "core/protocols/Brisko.h"
+#include "core/scene/AssetFiles.h"
 #include "core/scene/DataError.h"
 #include "core/scene/GameData.h"
+#include "core/scene/SceneLoader.h"
 #include "core/scene/StateDump.h"
 #include "core/services/DataFolder.h"
 
@@ -182,6 +187,7 @@ int HeadlessRun::prepare() {
                                        quoteText(doc.name));
                 startIndex = static_cast<int>(data->scenes.size());
                 extra.push_back(std::move(doc));
+                extraScene_ = options_.scene;
             }
         } else {
             err_ << "morbelix: no scene named " << quoteText(options_.scene)
@@ -206,7 +212,150 @@ int HeadlessRun::prepare() {
         err_ << "morbelix: " << e.what() << "\n";
         return kExitBadData;
     }
+    return options_.watch ? startWatching() : kExitOk;
+}
+
+// ---------------------------------------------------------------- the designer's reload
+
+int HeadlessRun::startWatching() {
+    if (!services_.fileWatch) {
+        err_ << "morbelix: --watch needs the desktop's file notifications\n";
+        return kExitBadArguments;
+    }
+    watch_ = services_.fileWatch();
+    const std::string root = options_.root;
+    std::vector<std::string> folders = {GameData::scenesFolder(root),
+                                        GameData::templatesFolder(root),
+                                        GameData::assetsFolder(root)};
+    // Pictures and sounds may sit in folders of their own below assets/.
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(GameData::assetsFolder(root), ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_directory(ec)) folders.push_back(it->path().string());
+    // A scene file of its own, outside the bundled folders.
+    if (!extraScene_.empty()) {
+        const fs::path folder = fs::absolute(extraScene_, ec).parent_path();
+        folders.push_back(folder.string());
+    }
+    for (const auto& folder : folders) {
+        std::string why;
+        if (fs::is_directory(folder, ec) && !watch_->watchFolder(folder, why)) {
+            err_ << "morbelix: --watch: cannot watch " << quoteText(folder) << ": " << why << "\n";
+            return kExitBadArguments;
+        }
+    }
     return kExitOk;
+}
+
+namespace {
+
+bool under(const std::string& file, const std::string& folder) {
+    const std::string f = canonical(file), d = canonical(folder);
+    return f.size() > d.size() && f.compare(0, d.size(), d) == 0 && f[d.size()] == '/';
+}
+
+bool dataFile(const std::string& file) {
+    const std::string ext = fs::path(file).extension().string();
+    return ext == ".json" || ext == ".svg" || ext == ".png";
+}
+
+}  // namespace
+
+void HeadlessRun::watchData() {
+    if (!watch_) return;
+    Engine& engine = *engine_;
+    const double now = engine.clock().realTime;
+    const std::string scenes = GameData::scenesFolder(options_.root);
+    // The running scene's own file; another scene's file is not this scene's data.
+    const int index = engine.sceneIndex();
+    const std::string running =
+        index >= 0 && index < static_cast<int>(data_->buildList.scenes.size())
+            ? data_->buildList.scenes[static_cast<std::size_t>(index)].file
+            : extraScene_;
+    for (const std::string& file : watch_->takeChanges()) {
+        if (!dataFile(file)) continue;
+        const bool otherScene = sameFile(fs::path(file).parent_path().string(), scenes) &&
+                                fs::path(file).filename() != "build.json" &&
+                                !sameFile(file, running);
+        if (otherScene) continue;
+        changed_.insert(file);
+        lastChange_ = now;
+    }
+    if (!changed_.empty() && now - lastChange_ >= kWatchQuietSeconds) reloadData();
+}
+
+void HeadlessRun::reloadData() {
+    Engine& engine = *engine_;
+    const std::string assets = GameData::assetsFolder(options_.root);
+    bool assetsOnly = true;
+    nlohmann::json files = nlohmann::json::array();
+    for (const auto& f : changed_) {
+        assetsOnly = assetsOnly && under(f, assets);
+        files.push_back(fs::path(f).filename().string());
+    }
+    changed_.clear();
+
+    // Checked as at the start: every file read, every scene built once in a scratch engine.
+    std::shared_ptr<GameData> data;
+    std::vector<SceneDoc> extra;
+    std::string problem;
+    try {
+        data = std::make_shared<GameData>(readGameData(options_.root));
+        if (!extraScene_.empty())
+            extra.push_back(readSceneFile(extraScene_, data->buildList.layers));
+        Engine scratch;
+        scratch.trace().setRecording(false);
+        installGameData(scratch, data, extra);
+    } catch (const LoadError& e) {
+        problem = e.what();
+    } catch (const fs::filesystem_error& e) {
+        problem = e.what();
+    }
+    if (!problem.empty()) {
+        engine.setDataProblem(problem);
+        engine.trace().emit("dataRefused", {{"files", files}, {"problem", problem}});
+        engine.log("morbelix: the changed data was refused, the game goes on as it was: " +
+                   problem);
+        return;
+    }
+    engine.setDataProblem({});
+
+    if (assetsOnly) {
+        // Pictures and sounds change in place: whoever holds one sees its new look.
+        installAssets(data->assets, engine.assets());
+        engine.assets().markChanged();
+        data_ = data;
+        engine.trace().emit("dataReloaded", {{"files", files}, {"what", "assets"}});
+        engine.log("morbelix: pictures and sounds reloaded");
+    } else {
+        // The scene again, from its new data, with the player and the camera where they were.
+        // The player record and the clock (its time scale) belong to the run, not the scene.
+        auto placeOf = [](SceneObject* o) -> std::optional<Vec3> {
+            if (!o) return std::nullopt;
+            return o->transform().position();
+        };
+        auto rigOf = [&engine]() -> SceneObject* {
+            Camera* c = Camera::main(engine);
+            if (!c) return nullptr;
+            Transform* t = &c->object().transform();
+            while (t->parent()) t = t->parent();
+            return &t->object();
+        };
+        const std::optional<Vec3> player = placeOf(engine.findTagged("Player"));
+        const std::optional<Vec3> camera = placeOf(rigOf());
+        const int index = engine.sceneIndex();
+        for (SceneObject* t : engine.templates()) engine.removeNow(*t);
+        installGameData(engine, data, std::move(extra));
+        engine.assets().markChanged();
+        data_ = data;
+        engine.loadSceneNow(index);
+        if (SceneObject* p = engine.findTagged("Player"); p && player)
+            p->transform().setPosition(*player);
+        if (SceneObject* r = rigOf(); r && camera) r->transform().setPosition(*camera);
+        engine.trace().emit("dataReloaded", {{"files", files}, {"what", "scene"}});
+        engine.log("morbelix: scene reloaded from its changed data");
+    }
+    if (services_.afterReload) services_.afterReload(engine);
 }
 
 int HeadlessRun::run() {
@@ -231,6 +380,7 @@ int HeadlessRun::run() {
         for (std::int64_t n = 0; n < budget && !engine.quitRequested() && !traceFailed(); ++n) {
             if (script_) script_->runDue(n, host);
             if (engine.quitRequested()) break;
+            watchData();
             if (services_.beforeFrame) services_.beforeFrame(engine, n);
             engine.frame(frameDelta_);
         }

@@ -9,11 +9,13 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/Engine.h"
 #include "core/scene/InputScript.h"
 #include "core/scene/TraceWriter.h"
+#include "core/services/FileWatch.h"
 
 namespace mx {
 
@@ -48,6 +50,8 @@ struct RunOptions {
     std::string dataDir;
     /// Address the connectivity probe opens.
     std::string probeUrl;
+    /// Reload the running scene when its data files change on disk (see HeadlessRun::watchData).
+    bool watch = false;
     bool printLog = true;      ///< diagnostic log lines to the output stream
     bool recordTrace = false;  ///< keep the events in the engine's trace (tests)
 };
@@ -73,10 +77,18 @@ struct RunServices {
     /// behaviours' captures). Empty: the headless screen, which draws nothing, so a screenshot
     /// is only a note.
     std::function<std::unique_ptr<Screen>(Engine& engine)> screen;
+    /// Builds the file watch that `watch` needs. Empty: a run cannot watch.
+    std::function<std::unique_ptr<FileWatch>()> fileWatch;
+    /// Called after every good reload of `watch` (scene or assets), before the next frame.
+    std::function<void(Engine& engine)> afterReload;
     /// Called before every frame, after the script's commands, with the frames run so far:
     /// a player of its own (the autopilot) feeds the input here.
     std::function<void(Engine& engine, std::int64_t framesRun)> beforeFrame;
 };
+
+/// Real seconds the watched files must stay quiet before a reload (an editor's save can be
+/// several writes).
+inline constexpr double kWatchQuietSeconds = 0.2;
 
 /// Frames per second of a run (each frame advances 1/60 s of real time).
 inline constexpr int kRunFramesPerSecond = 60;
@@ -99,6 +111,14 @@ public:
     /// that did not run and writes the final dump and screenshot. A failed save gives
     /// kExitOutputFailed once the rest is written.
     int finish();
+    /// With `watch`: takes the data files changed on disk and, once they have been quiet for a
+    /// moment (kWatchQuietSeconds of real time), checks the whole data folder as the start does.
+    /// Sound data reloads the running scene, keeping the player's and the camera's places, the
+    /// player record and the time scale (a change of asset files only gives the pictures and
+    /// sounds their new looks in place, with no reload); data that fails leaves the scene as it
+    /// is and shows why over the game (Engine::dataProblem) until a good change. Call it between
+    /// frames; the run's own loop does.
+    void watchData();
     /// Writes a picture of the current frame; false (after a note) when nothing draws.
     bool screenshot(const std::string& file);
     /// Real seconds per frame (1/60 until an input script's `delta` says otherwise).
@@ -120,6 +140,13 @@ private:
     std::unique_ptr<TraceWriter> trace_;
     float frameDelta_ = 1.0f / kRunFramesPerSecond;
     bool logOpen_ = true;
+    std::unique_ptr<FileWatch> watch_;
+    std::string extraScene_;         // the start scene's file when it is not in the build list
+    std::set<std::string> changed_;  // files changed since the last reload
+    double lastChange_ = 0;          // real time of the latest change
+
+    int startWatching();
+    void reloadData();
 };
 
 /// prepare() then run(): the whole of `morbelix --headless`.

@@ -120,6 +120,8 @@ nlohmann::ordered_json dumpState(Engine& engine) {
     j["time"] = clock.time;
     j["realTime"] = clock.realTime;
     j["timeScale"] = shortestDecimal(clock.timeScale);
+    // Only while a designer's reload has refused the data on disk.
+    if (!engine.dataProblem().empty()) j["dataProblem"] = engine.dataProblem();
     OJson objects = OJson::array();
     for (const SceneObject* root : engine.roots()) dumpObject(*root, objects);
     j["objects"] = std::move(objects);

@@ -11,7 +11,7 @@ namespace mx {
 class Engine;
 
 /// The whole state, in this shape:
-///   {"scene", "buildIndex", "frame", "time", "realTime", "timeScale",
+///   {"scene", "buildIndex", "frame", "time", "realTime", "timeScale", ["dataProblem",]
 ///    "objects": [{"id", "parent", "path", "name", "tag", "layer", "active",
 ///                 "activeInTree", "persistent", "position", "rotation", "scale",
 ///                 "components": [{"type", "id", "enabled", "fields": {...}}]}],

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,9 +38,12 @@ private:
 
     std::unique_ptr<ViewSource> view_;
     SdlRenderer renderer_;
+    std::uint64_t revision_ = 0;  // of the assets the pictures were made from
 };
 
 /// The desktop advert stand-in over everything while one shows.
 void appendAdvert(Engine& engine, std::vector<DrawItem>& items);
+/// Why the designer's reload refused the changed data, on a plate over the top of the screen.
+void appendDataProblem(Engine& engine, std::vector<DrawItem>& items);
 
 }  // namespace mx

@@ -159,6 +159,7 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
                 input.handle(e, sink);
             }
             if (!open) break;
+            if (options.betweenFrames) options.betweenFrames();
             input.update(sink);
             if (options.pilot) options.pilot(engine, sink);
             const Uint64 now = SDL_GetPerformanceCounter();
@@ -169,7 +170,7 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
             sink.frameDelta(dt);
             engine.ads().tick(dt);
             engine.frame(dt);
-            if (audio) audio->update();
+            if (audio) audio->update();  // also remakes sounds whose recipes were reloaded
             if (!options.screenshotFile.empty() &&
                 (engine.quitRequested() || (options.frames && n + 1 == *options.frames))) {
                 std::string why;

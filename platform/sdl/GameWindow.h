@@ -22,6 +22,8 @@ struct WindowOptions {
     std::string screenshotFile;          ///< picture of the last frame
     /// A player of its own (the autopilot): called before every frame.
     std::function<void(Engine& engine, InputSink& sink)> pilot;
+    /// Called before every frame, between frames (the designer's reload of `--watch`).
+    std::function<void()> betweenFrames;
 };
 
 /// Whether a display is there to open a window on.

@@ -62,15 +62,25 @@ std::shared_ptr<SdlAudio> SdlAudio::open(Engine& engine, std::ostream& err) {
     std::shared_ptr<SdlAudio> audio(new SdlAudio(engine));
     Mix_AllocateChannels(kChannels);
     audio->channels_.resize(kChannels);
-    for (const auto& [name, clip] : engine.assets().clips()) {
+    audio->makeSounds();
+    return audio;
+}
+
+void SdlAudio::makeSounds() {
+    // Sounds being heard play from the samples they were made from: stop them first.
+    Mix_HaltChannel(-1);
+    playing_.clear();
+    chunks_.clear();
+    samples_.clear();
+    for (const auto& [name, clip] : engine_.assets().clips()) {
         const std::vector<float> mono = synthesise(*clip, kRate);
-        auto& pcm = audio->samples_.emplace_back(mono.size() * 2);
+        auto& pcm = samples_.emplace_back(mono.size() * 2);
         for (std::size_t i = 0; i < mono.size(); ++i)
             pcm[2 * i] = pcm[2 * i + 1] = static_cast<std::int16_t>(mono[i] * 32000);
-        audio->chunks_[name].reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()),
-                                                     static_cast<Uint32>(pcm.size() * 2)));
+        chunks_[name].reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()),
+                                              static_cast<Uint32>(pcm.size() * 2)));
     }
-    return audio;
+    revision_ = engine_.assets().revision();
 }
 
 SdlAudio::~SdlAudio() {
@@ -118,6 +128,7 @@ void SdlAudio::stop(const AudioSource& source) {
 }
 
 void SdlAudio::update() {
+    if (revision_ != engine_.assets().revision()) makeSounds();
     for (int ch = 0; ch < kChannels; ++ch) {
         const Channel& c = channels_[static_cast<std::size_t>(ch)];
         if (!Mix_Playing(ch)) continue;

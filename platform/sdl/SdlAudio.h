@@ -44,6 +44,8 @@ private:
         float volume = 0;  // the source's volume times the one-shot scale
     };
     [[nodiscard]] float groupGain(const std::string& group) const;
+    /// Synthesises every clip of the engine's assets (again, after a reload of their recipes).
+    void makeSounds();
 
     Engine& engine_;
     struct FreeChunk {
@@ -53,6 +55,7 @@ private:
     std::vector<std::vector<std::int16_t>> samples_;  // the chunks' sample memory
     std::map<std::uint64_t, int> playing_;            // source id -> channel of its play()
     std::vector<Channel> channels_;
+    std::uint64_t revision_ = 0;  // of the assets the sounds were made from
 };
 
 }  // namespace mx

@@ -39,6 +39,11 @@ public:
     /// the effects over the world picture and under the rest.
     void draw(const std::vector<DrawItem>& items, const Viewport& viewport,
               const ScreenEffects& effects = {});
+    /// Drops every picture made so far, so that each is made again from its file.
+    void forgetPictures() {
+        pictures_.clear();
+        warned_.clear();
+    }
     /// Sky behind everything.
     Color background{0.55f, 0.78f, 0.95f, 1};
 
