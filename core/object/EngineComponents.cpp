@@ -10,6 +10,7 @@
 #include "core/media/PostProcessing.h"
 #include "core/object/Registry.h"
 #include "core/physics/PathFollower.h"
+#include "core/render/ParallaxLayer.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {
@@ -26,6 +27,7 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<InputField>("InputField");
     r.add<RawImage>("RawImage");
     r.add<SpriteRenderer>("SpriteRenderer");
+    r.add<ParallaxLayer>("ParallaxLayer");
     r.add<PostProcessVolume>("PostProcessVolume");
     r.add<ChromaticAberration>("ChromaticAberration");
     r.add<ColorGrading>("ColorGrading");

@@ -7,6 +7,7 @@
 #include "core/Engine.h"
 #include "core/media/ParticleSystem.h"
 #include "core/object/Transform.h"
+#include "core/render/ParallaxLayer.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {
@@ -82,13 +83,41 @@ struct Builder {
         d.flipX = mirrored != r.flipX;
         d.color = r.color;
         d.sprite = r.sprite;
-        // Out of view: not drawn.
+        const auto* layer = o.get<ParallaxLayer>();
+        if (layer && layer->isLive()) {
+            parallax(std::move(d), *layer, {p.x, p.y}, r.sortingOrder);
+            return;
+        }
+        push(std::move(d), r.sortingOrder);
+    }
+
+    // Out of view: not drawn.
+    void push(DrawItem d, int sortingOrder) {
         const float reach = 0.5f * (d.size.x + d.size.y);
         if (std::abs(d.centre.x) - reach > kCanvasWidth / 2 ||
             std::abs(d.centre.y) - reach > kCanvasHeight / 2)
             return;
         world.push_back(std::move(d));
-        order.push_back(r.sortingOrder);
+        order.push_back(sortingOrder);
+    }
+
+    // A background layer: placed as far along the view's movement across from its object's
+    // position as it follows, then repeated side by side across the screen when asked.
+    void parallax(DrawItem d, const ParallaxLayer& layer, Vec2 at, int sortingOrder) {
+        const Vec2 placed{at.x + layer.follow * (view.centre.x - at.x), at.y};
+        d.centre = view.canvasFromWorld(placed);
+        if (!layer.repeat || d.size.x < 1) {
+            push(std::move(d), sortingOrder);
+            return;
+        }
+        // Copies one width apart, from the first that reaches the screen's left edge on.
+        const float width = d.size.x;
+        const float first = std::ceil((-kCanvasWidth / 2 - width / 2 - d.centre.x) / width);
+        for (float k = first; d.centre.x + k * width - width / 2 < kCanvasWidth / 2; ++k) {
+            DrawItem copy = d;
+            copy.centre.x += k * width;
+            push(std::move(copy), sortingOrder);
+        }
     }
 
     // Each live particle as a small copy of its object's sprite (a spark), fading as it ages.

@@ -8,6 +8,7 @@
 #include "core/media/ParticleSystem.h"
 #include "core/object/Transform.h"
 #include "core/render/DrawList.h"
+#include "core/render/ParallaxLayer.h"
 #include "core/ui/Widgets.h"
 #include "tests/support/Harness.h"
 
@@ -109,6 +110,51 @@ TEST(DrawList, WorldInSortingOrderThenCanvasInTreeOrder) {
     EXPECT_FALSE(list[1].ui);
     EXPECT_TRUE(list[2].ui);
     EXPECT_EQ(list[3].kind, DrawItem::Kind::Text);
+}
+
+TEST(DrawList, ParallaxLayersScrollByWhatTheyDoNotFollowAndRepeatAcrossTheScreen) {
+    World w;
+    // 4 units wide (432 canvas units at 108 a unit), standing at x 2.
+    auto layer = [&](const char* name, float follow, bool repeat) -> SceneObject& {
+        SceneObject& o = w.object(name);
+        o.transform().setPosition({2, 0, 0});
+        o.add<SpriteRenderer>().sprite = sprite(400, 100);
+        auto& l = o.add<ParallaxLayer>();
+        l.follow = follow;
+        l.repeat = repeat;
+        return o;
+    };
+    SceneObject& ground = layer("ground", 0, false);
+    SceneObject& hills = layer("hills", 0.5f, false);
+    SceneObject& sky = layer("sky", 1, false);
+    SceneObject& trees = layer("trees", 0.25f, true);
+    w.frames(1);
+    auto centres = [&](const SceneObject& o, float viewX) {
+        WorldView v;
+        v.centre = {viewX, 0};
+        std::vector<float> xs;
+        for (const auto& d : buildDrawList(w.engine, v))
+            if (d.object == o.id()) xs.push_back(d.centre.x);
+        return xs;
+    };
+    // With the view where the layers stand, each is drawn there, whatever it follows.
+    for (const SceneObject* o : {&ground, &hills, &sky})
+        EXPECT_EQ(centres(*o, 2), (std::vector<float>{0})) << o->name();
+    // The view 4 units on: the ground goes 4 units left, the hills 2, the sky none.
+    EXPECT_EQ(centres(ground, 6), (std::vector<float>{-432}));
+    EXPECT_EQ(centres(hills, 6), (std::vector<float>{-216}));
+    EXPECT_EQ(centres(sky, 6), (std::vector<float>{0}));
+    // Repeated one width apart, covering the 1920-unit screen edge to edge and no more, however
+    // far the view goes.
+    for (const float viewX : {2.0f, 6.0f, 130.0f, -57.5f}) {
+        const auto xs = centres(trees, viewX);
+        ASSERT_GE(xs.size(), 5u) << viewX;
+        EXPECT_LE(xs.front() - 216, -960) << viewX;
+        EXPECT_GT(xs.front() + 216, -960) << viewX;
+        EXPECT_GE(xs.back() + 216, 960) << viewX;
+        EXPECT_LT(xs.back() - 216, 960) << viewX;
+        for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 432, 1e-2f);
+    }
 }
 
 TEST(DrawList, ImagesFillFromTheLeftAndButtonsShowTheirState) {
