@@ -17,6 +17,8 @@
 #include <iostream>
 #include <memory>
 
+#include "core/Registry.h"
+
 extern char** environ;
 
 namespace mx {
@@ -160,7 +162,9 @@ std::string DesktopPlatform::plainMailto(const std::string& url) {
 void DesktopPlatform::launch(const std::string& given) {
     const std::string url = startsWithNoCase(given, "mailto:") ? plainMailto(given) : given;
     if (!isOpenableUrl(url) && !isDataFileUrl(url)) {
-        std::cerr << "Refused to open address \"" << url
+        // The address is refused for its control characters, among others: they never reach
+        // the terminal either.
+        std::cerr << "Refused to open address \"" << escapeControls(url)
                   << "\": only http:, https:, mailto: and market: addresses and files of the "
                      "game's data folder are opened.\n";
         return;

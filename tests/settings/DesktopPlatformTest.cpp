@@ -94,6 +94,7 @@ TEST(DesktopPlatform, OnlyWebMailAndStoreAddressesAreOpened) {
         } else {
             EXPECT_TRUE(launched.empty()) << url;
             EXPECT_NE(stderrText.find("Refused"), std::string::npos) << url;
+            EXPECT_EQ(stderrText.find('\n'), stderrText.size() - 1) << "no control character shown";
         }
     }
 }
