@@ -291,9 +291,9 @@ TEST_F(OutputSafety, AnOutputNeverNamesAnotherFileOfTheRunAndFailsWithExitCode4)
 
 TEST_F(OutputSafety, ARegularFileIsWrittenInPlaceThroughItsLinks) {
     // A hard link and a symbolic link share the file: both show what the run wrote there, and
-    // the symbolic link stays a link.
+    // the symbolic link stays a link. What the file held before is gone, however long.
     tmp_.write("shot.png", "old picture");
-    tmp_.write("real.json", "old dump");
+    tmp_.write("real.json", std::string(1 << 20, 'x'));  // longer than the dump: it must go
     fs::create_hard_link(file("shot.png"), file("alias.png"));
     fs::create_symlink("real.json", file("link.json"));
     const Outcome r = play({}, {"--screenshot", "shot.png", "--dump", "link.json"});
@@ -301,7 +301,7 @@ TEST_F(OutputSafety, ARegularFileIsWrittenInPlaceThroughItsLinks) {
     EXPECT_EQ(readText(file("alias.png")).substr(0, 4), "\x89PNG");
     EXPECT_TRUE(fs::equivalent(file("alias.png"), file("shot.png")));
     EXPECT_TRUE(fs::is_symlink(file("link.json")));
-    EXPECT_THAT(readText(file("real.json")), HasSubstr("\"objects\""));
+    EXPECT_TRUE(Json::parse(readText(file("real.json")))["objects"].is_array());
 }
 
 TEST_F(OutputSafety, AFifoIsRefusedWithoutWaitingForAReader) {
@@ -327,15 +327,15 @@ TEST_F(OutputSafety, ControlCharactersOfALogLineNeverReachATerminal) {
 }
 
 TEST_F(OutputSafety, ATypedNameIsCutBetweenCharacters) {
-    // Item 12: 22 letters and then a letter with a combining accent and a family emoji, typed
-    // into a field of 24: the accented letter fits whole (two code points), the family does not.
-    const std::string typed = std::string(22, 'a') + "e\u0301\U0001F468\u200D\U0001F469";
+    // Item 12: 23 letters and then a letter with a combining accent and a family emoji, typed
+    // into a field of 24 code points: the accented letter (two code points) does not fit whole,
+    // so it goes with its accent, and the family after it.
+    const std::string typed = std::string(23, 'a') + "e\u0301\U0001F468\u200D\U0001F469";
     const Outcome r = play({{"s.txt", "0 type Canvas \"" + typed + "\"\n"}},
                            {"--input", "s.txt", "--dump", "x.json"});
     ASSERT_EQ(r.code, kExitOk) << r.err;
     const Json dump = readJsonFile(file("x.json"));
-    EXPECT_EQ(dump["objects"][0]["components"][0]["fields"]["text"],
-              std::string(22, 'a') + "e\u0301");
+    EXPECT_EQ(dump["objects"][0]["components"][0]["fields"]["text"], std::string(23, 'a'));
 }
 
 TEST_F(OutputSafety, WhatTheTraceShowsOfAddressesHoldsNoSecretAndNamesFilesWhole) {
