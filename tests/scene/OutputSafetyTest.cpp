@@ -6,6 +6,7 @@
 // and shared pictures' addresses.
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <map>
 
 #include "SceneTestSupport.h"
+#include "core/Registry.h"
 #include "core/scene/DataError.h"
 #include "core/scene/Runner.h"
 
@@ -81,12 +83,23 @@ protected:
     [[nodiscard]] std::string file(const std::string& name) const {
         return (tmp_.path() / name).string();
     }
+    /// A device that acts like /dev/`name` (character device 1, `minor`). Run as root, a game
+    /// that still replaced its outputs would replace the machine's own /dev/null, so root gets
+    /// a node of its own here; anyone else cannot replace /dev's.
+    [[nodiscard]] std::string device(const std::string& name, unsigned minor) const {
+        if (geteuid() != 0) return "/dev/" + name;
+        const std::string own = (devices_.path() / name).string();
+        if (!fs::exists(own) && mknod(own.c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0)
+            ADD_FAILURE() << "cannot make the device " << own;
+        return own;
+    }
     void clear() {
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(tmp_.path(), ec))
             fs::remove_all(entry.path(), ec);
     }
     TempFolder tmp_;
+    TempFolder devices_;
 };
 
 TEST_F(OutputSafety, AnOutputNeverNamesAnotherFileOfTheRunAndFailsWithExitCode4) {
@@ -105,6 +118,7 @@ TEST_F(OutputSafety, AnOutputNeverNamesAnotherFileOfTheRunAndFailsWithExitCode4)
     const Files scene = {{"m.json", kScene}};
     const Files settings = {{"sd/settings.db", "stored settings"}};
     const auto noSpace = Start::NoFileSpace;
+    const std::string null = device("null", 3), full = device("full", 7);
     const Case cases[] = {
         {"1",
          "--screenshot naming the input script",
@@ -136,15 +150,15 @@ TEST_F(OutputSafety, AnOutputNeverNamesAnotherFileOfTheRunAndFailsWithExitCode4)
         {"1",
          "--screenshot /dev/null",
          {},
-         {"--screenshot", "/dev/null"},
+         {"--screenshot", null},
          kExitOutputFailed,
-         "--screenshot: cannot write \"/dev/null\": a device, not a regular file"},
+         "--screenshot: cannot write " + quoteText(null) + ": a device, not a regular file"},
         {"1",
          "--screenshot /dev/full",
          {},
-         {"--screenshot", "/dev/full"},
+         {"--screenshot", full},
          kExitOutputFailed,
-         "cannot write \"/dev/full\": a device, not a regular file"},
+         "cannot write " + quoteText(full) + ": a device, not a regular file"},
         {"1",
          "--screenshot in a missing folder",
          {},
@@ -159,10 +173,10 @@ TEST_F(OutputSafety, AnOutputNeverNamesAnotherFileOfTheRunAndFailsWithExitCode4)
          "--dump: cannot write \"d\": a folder, not a regular file"},
         {"1",
          "a script's dump to a device",
-         {{"s.txt", "1f dump /dev/full\n"}},
+         {{"s.txt", "1f dump " + full + "\n"}},
          {"--input", "s.txt"},
          kExitOutputFailed,
-         "s.txt:1: dump: cannot write \"/dev/full\": a device"},
+         "s.txt:1: dump: cannot write " + quoteText(full) + ": a device"},
         {"2",
          "--record naming the input script",
          script,
@@ -199,9 +213,9 @@ TEST_F(OutputSafety, AnOutputNeverNamesAnotherFileOfTheRunAndFailsWithExitCode4)
         {"2",
          "--record /dev/full",
          {},
-         {"--record", "/dev/full"},
+         {"--record", full},
          kExitOutputFailed,
-         "--record: cannot write \"/dev/full\": a device, not a regular file"},
+         "--record: cannot write " + quoteText(full) + ": a device, not a regular file"},
         {"3",
          "--dump naming the settings file",
          settings,
@@ -284,7 +298,7 @@ TEST_F(OutputSafety, AnOutputNeverNamesAnotherFileOfTheRunAndFailsWithExitCode4)
     }
     // Nothing refused was replaced or made.
     struct stat st {};
-    ASSERT_EQ(stat("/dev/null", &st), 0);
+    ASSERT_EQ(stat(null.c_str(), &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
     EXPECT_FALSE(fs::exists(file("nada")));
 }
