@@ -318,6 +318,17 @@ TEST_F(OutputSafety, ARegularFileIsWrittenInPlaceThroughItsLinks) {
     EXPECT_TRUE(Json::parse(readText(file("real.json")))["objects"].is_array());
 }
 
+TEST_F(OutputSafety, AFileThatMayNotBeWrittenIsLeftAsItIs) {
+    // Its folder may be written, so a new file could have been put in its place.
+    if (geteuid() == 0) GTEST_SKIP() << "root writes every file";
+    const std::string kept = tmp_.write("ro.png", "a picture to keep");
+    chmod(kept.c_str(), 0444);
+    const Outcome r = play({}, {"--screenshot", "ro.png"});
+    EXPECT_EQ(r.code, kExitOutputFailed);
+    EXPECT_THAT(r.err, HasSubstr("cannot write \"ro.png\": Permission denied"));
+    EXPECT_EQ(readText(kept), "a picture to keep");
+}
+
 TEST_F(OutputSafety, AFifoIsRefusedWithoutWaitingForAReader) {
     ASSERT_EQ(mkfifo(file("f").c_str(), 0600), 0);
     const Outcome r = play({{"s.txt", "1f screenshot f\n"}}, {"--input", "s.txt"});
