@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <streambuf>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "core/OutputFile.h"
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,10 +1,10 @@
 // State dumps through the component registry.
 #include "core/scene/StateDump.h"
 
-#include "core/AudioSource.h"
-#include "core/Brisko.h"
 #include "core/Engine.h"
 #include "core/OutputFile.h"
+#include "core/media/AudioSource.h"
+#include "core/protocols/Brisko.h"
 
 namespace mx {
 
@@ -113,9 +113,9 @@ nlohmann::ordered_json dumpState(Engine& engine) {
     const Clock& clock = engine.clock();
     j["scene"] = engine.sceneName();
     j["buildIndex"] = engine.sceneIndex();
-    j["frame"] = clock.frameCount;
+    j["frame"] = clock.frame;
     j["time"] = clock.time;
-    j["unscaledTime"] = clock.unscaledTime;
+    j["realTime"] = clock.realTime;
     j["timeScale"] = shortestDecimal(clock.timeScale);
     OJson objects = OJson::array();
     for (const SceneObject* root : engine.roots()) dumpObject(*root, objects);

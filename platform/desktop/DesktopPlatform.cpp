@@ -17,7 +17,7 @@
 #include <iostream>
 #include <memory>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 
 extern char** environ;
 

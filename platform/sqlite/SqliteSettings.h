@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/DataFolder.h"
-#include "core/Settings.h"
+#include "core/services/DataFolder.h"
+#include "core/services/Settings.h"
 
 struct sqlite3;
 

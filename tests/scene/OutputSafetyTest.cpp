@@ -14,7 +14,7 @@
 #include <map>
 
 #include "SceneTestSupport.h"
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "core/scene/DataError.h"
 #include "core/scene/Runner.h"
 
