@@ -108,17 +108,9 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
     engine.mixer().setOutput(audio);
 
     EngineInput apply(engine);
-    std::ofstream recordOut;
     std::unique_ptr<InputRecorder> recorder;
-    if (!options.recordFile.empty()) {
-        recordOut.open(options.recordFile);
-        if (!recordOut) {
-            err << "morbelix: cannot write \"" << options.recordFile << "\"\n";
-            engine.mixer().setOutput(nullptr);
-            return 1;
-        }
-        recorder = std::make_unique<InputRecorder>(engine, apply, recordOut);
-    }
+    if (options.record) recorder = std::make_unique<InputRecorder>(engine, apply, *options.record);
+    int result = 0;
     InputSink& sink = recorder ? static_cast<InputSink&>(*recorder) : apply;
 
     {
@@ -176,9 +168,11 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
                 std::string why;
                 if (saveScreenshot(screen, engine.imageEncoder(), options.screenshotFile, why))
                     std::cout << "screenshot written to " << options.screenshotFile << "\n";
-                else
+                else {
                     err << "morbelix: screenshot \"" << options.screenshotFile << "\": " << why
                         << "\n";
+                    result = kWindowOutputFailed;
+                }
             }
             screen.draw();
             SDL_RenderPresent(renderer.get());
@@ -187,7 +181,7 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
         engine.setScreen(std::make_unique<HeadlessScreen>());
     }
     engine.mixer().setOutput(nullptr);
-    return 0;
+    return result;
 }
 
 }  // namespace mx
