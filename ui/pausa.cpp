@@ -5,7 +5,7 @@
 #include "core/Engine.h"
 #include "core/ui/Widgets.h"
 #include "player/jugadorEstado.h"
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

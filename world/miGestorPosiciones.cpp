@@ -2,7 +2,7 @@
 #include "world/miGestorPosiciones.h"
 
 #include "core/AudioSource.h"
-#include "world/avisos.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 
