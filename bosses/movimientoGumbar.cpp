@@ -23,7 +23,7 @@ void movimientoGumbar::onFrame() {
     const auto move = [this](const Vec3& d) {
         transform().setLocalPosition(transform().localPosition() + d);
     };
-    const float step = speed * deltaTime();
+    const float step = speed * frameDelta();
     if (movimientoVertical) {
         turnAtBounds(direccion, transform().localPosition().y, posInicio.y, posFinal.y, {0, 1, 0});
         move(direccion * step);

@@ -13,7 +13,7 @@ void rodillo::onFirstFrame() {
 
 void rodillo::onFrame() {
     turnAtBounds(direccion, transform().localPosition().x, posInicio.x, posFinal.x, {1, 0, 0});
-    transform().translate(direccion * velocidad * deltaTime());
+    transform().translate(direccion * velocidad * frameDelta());
     if (Animator* a = miAnimador.get())
         a->setTrigger(nearlyEqual(direccion, {-1, 0, 0}) ? "rodilloMovimientoInverso"
                                                          : "rodilloMovimiento");

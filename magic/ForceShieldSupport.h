@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/Assets.h"
-#include "core/Brisko.h"
-#include "core/Handle.h"
-#include "core/Registry.h"
+#include "core/media/Assets.h"
+#include "core/object/Handle.h"
+#include "core/object/Registry.h"
+#include "core/protocols/Brisko.h"
 
 namespace mx {
 

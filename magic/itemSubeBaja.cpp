@@ -1,7 +1,7 @@
 // The up-and-down motion of a pickup.
 #include "magic/itemSubeBaja.h"
 
-#include "core/Transform.h"
+#include "core/object/Transform.h"
 #include "shared/Shuttle.h"
 
 namespace mx {
@@ -10,7 +10,7 @@ void itemSubeBaja::onFirstFrame() { posInicio = transform().localPosition(); }
 
 void itemSubeBaja::onFrame() {
     turnAtBounds(direccion, transform().localPosition().y, posInicio.y, posFinal.y, {0, 1, 0});
-    transform().translate(direccion * velocidad * deltaTime(), Space::Self);
+    transform().translate(direccion * velocidad * frameDelta(), Space::Self);
 }
 
 void itemSubeBaja::describe(Describe<itemSubeBaja>& d) {

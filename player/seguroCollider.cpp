@@ -1,9 +1,9 @@
 // The guard on a virus's capsule collider.
 #include "player/seguroCollider.h"
 
-#include "core/Damage.h"
 #include "core/Engine.h"
 #include "core/physics/CapsuleCollider.h"
+#include "core/protocols/Damage.h"
 
 namespace mx {
 

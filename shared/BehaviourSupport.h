@@ -7,12 +7,12 @@
 #include <string_view>
 #include <typeindex>
 
-#include "core/Assets.h"
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/Handle.h"
-#include "core/Registry.h"
-#include "core/SceneObject.h"
+#include "core/media/Assets.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Handle.h"
+#include "core/object/Registry.h"
+#include "core/object/SceneObject.h"
 
 namespace mx {
 

@@ -9,8 +9,8 @@
 #include "bosses/BossSupport.h"
 #include "bosses/bromwelDisparo.h"
 #include "bosses/movimientoGumbar.h"
-#include "core/Damage.h"
 #include "core/physics/CircleCollider.h"
+#include "core/protocols/Damage.h"
 #include "enemies/rabano.h"
 #include "tests/bosses/BossScene.h"
 

@@ -4,7 +4,7 @@
 
 #include "SceneTestSupport.h"
 #include "core/Engine.h"
-#include "core/Physics.h"
+#include "core/physics/Physics.h"
 #include "core/scene/DataError.h"
 #include "core/scene/GameData.h"
 #include "core/scene/StateDump.h"
