@@ -5,7 +5,7 @@
 #include "core/media/AudioSource.h"
 #include "core/ui/Widgets.h"
 #include "player/jugadorEstado.h"
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -29,51 +29,12 @@
 #include "magic/plataforma.h"
 #include "player/controlJuego2d.h"
 #include "player/jugadorEstado.h"
+#include "tests/support/SceneRun.h"
 
 namespace mx {
 namespace {
 
-/// A bundled scene run in-process, its frames played by the test.
-class SceneRun : public ::testing::Test {
-protected:
-    /// Loads `scene` as the headless runner does, with no frame played yet.
-    void start(const std::string& scene) {
-        registerAll(ComponentRegistry::global());
-        RunOptions o;
-        o.root = MX_DATA_DIR;
-        o.scene = scene;
-        o.frames = 0;
-        o.recordTrace = true;
-        o.printLog = false;
-        run = std::make_unique<HeadlessRun>(o, out, err);
-        ASSERT_EQ(run->prepare(), kExitOk) << err.str();
-        ASSERT_EQ(run->run(), kExitOk) << err.str();
-    }
-
-    Engine& engine() { return run->engine(); }
-    void play(double seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i)
-            engine().frame(1.0f / 60);
-    }
-    SceneObject& at(const std::string& path) {
-        SceneObject* o = findObjectByPath(engine(), path);
-        if (!o) throw std::runtime_error("no object " + path);  // the test fails, naming it
-        return *o;
-    }
-    bool shown(const std::string& path) { return at(path).activeInTree(); }
-    [[nodiscard]] std::size_t count(const char* kind, const char* key, const std::string& value,
-                                    const char* object = nullptr) {
-        std::size_t n = 0;
-        for (const auto& ev : engine().trace().ofKind(kind))
-            if (ev.data.value(key, "") == value &&
-                (!object || ev.data.value("object", "") == object))
-                ++n;
-        return n;
-    }
-
-    std::ostringstream out, err;
-    std::unique_ptr<HeadlessRun> run;
-};
+using test::SceneRun;
 
 class LevelOne : public SceneRun {
 protected:
