@@ -24,6 +24,7 @@
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputSink.h"
 #include "platform/sdl/OffscreenScreen.h"
+#include "platform/sdl/Overview.h"
 #include "platform/sqlite/SqliteSettings.h"
 
 namespace {
@@ -133,6 +134,15 @@ int main(int argc, char** argv) {
     app.add_flag("--list-behaviours", list,
                  "List every component and behaviour with fields and operations");
     app.add_flag("--json", json, "With --list-behaviours: write JSON");
+    std::vector<std::string> overview;
+    app.add_option("--overview", overview,
+                   "Draw the whole of LEVEL (a build list name or a scene file), zoomed out, "
+                   "with each object's name, into the PNG FILE, then exit")
+        ->expected(2)
+        ->type_name("LEVEL FILE")
+        ->excludes(sceneOpt)
+        ->excludes(inputOpt)
+        ->excludes(windowOpt);
 
     try {
         app.parse(argc, argv);
@@ -150,6 +160,11 @@ int main(int argc, char** argv) {
           traceOpt, dataDirOpt, probeOpt, rootOpt, recordOpt, screenshotOpt})
         if (o->count() > 0 && o->as<std::string>().empty()) {
             std::cerr << "morbelix: " << o->get_name() << " needs a value, got \"\"\n";
+            return mx::kExitBadArguments;
+        }
+    for (const std::string& v : overview)
+        if (v.empty()) {
+            std::cerr << "morbelix: --overview needs a level and a file, got \"\"\n";
             return mx::kExitBadArguments;
         }
     if (*framesOpt) {
@@ -225,6 +240,26 @@ int main(int argc, char** argv) {
     if (check)
         return mx::checkGameData(opt.root, std::cerr, std::cout) == 0 ? mx::kExitOk
                                                                       : mx::kExitBadData;
+
+    if (!overview.empty()) {
+        // The level as it stands after its first frame (the signs hidden, the bosses awake).
+        opt.scene = overview[0];
+        opt.frames = 1;
+        opt.printLog = false;
+        mx::HeadlessRun run(opt, std::cout, std::cerr, std::move(services));
+        if (const int code = run.prepare(); code != mx::kExitOk) return code;
+        if (const int code = run.run(); code != mx::kExitOk) return code;
+        mx::LibPngEncoder encoder;
+        std::string error;
+        if (!mx::writeOverview(run.engine(), encoder, overview[1], error)) {
+            std::cerr << "morbelix: --overview: cannot write " << mx::quoteText(overview[1]) << ": "
+                      << error << "\n";
+            return mx::kExitOutputFailed;
+        }
+        std::cout << "overview of " << run.engine().sceneName() << " written to " << overview[1]
+                  << "\n";
+        return mx::kExitOk;
+    }
 
     mx::Autopilot pilot;
     if (inWindow) {
