@@ -70,6 +70,7 @@ TEST_F(Levels, EachGoalOpensAtTheNextLevelsThresholdAndLeadsThere) {
 
 TEST_F(Levels, TheLastLevelsGoalWakesTheMilestonesWhoseEighthBringsTheFinalScene) {
     ASSERT_NO_FATAL_FAILURE(enter("nivel5"));
+    clearRoamingEnemies();
     setPoints(20000);  // enough for every milestone, but they wait for the goal
     play(1);
     EXPECT_FALSE(shown("fustinoHitos"));
