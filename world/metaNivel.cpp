@@ -15,8 +15,7 @@ void metaNivel::onFirstFrame() {
 
 void metaNivel::onAreaEnter(Collider& other) {
     if (alcanzada || other.object().tag() != "Player") return;
-    const std::int32_t puntos = DatosJugador ? DatosJugador->puntuacionJugador : 0;
-    if (puntos < puntosNecesarios) {
+    if (!bastan()) {
         if (SceneObject* o = aviso.get()) {
             o->setActive(true);
             stopTimer("OcultarAviso");
@@ -24,6 +23,19 @@ void metaNivel::onAreaEnter(Collider& other) {
         }
         return;
     }
+    tomar();
+}
+
+void metaNivel::onAreaStay(Collider& other) {
+    // Points earned while standing in the goal take it too.
+    if (!alcanzada && other.object().tag() == "Player" && bastan()) tomar();
+}
+
+bool metaNivel::bastan() const {
+    return (DatosJugador ? DatosJugador->puntuacionJugador : 0) >= puntosNecesarios;
+}
+
+void metaNivel::tomar() {
     alcanzada = true;
     if (SceneObject* o = aviso.get()) o->setActive(false);
     if (SceneObject* o = activar.get()) o->setActive(true);

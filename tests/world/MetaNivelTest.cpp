@@ -109,6 +109,17 @@ TEST(MetaNivel, ShortOfPointsTheSignShowsAWhileAndAComebackWithThemLeadsOn) {
     EXPECT_EQ(g.w.engine.sceneName(), "siguiente");
 }
 
+TEST(MetaNivel, PointsEarnedWhileStandingInTheGoalTakeIt) {
+    Goal g;
+    g.points(400);
+    g.enter();
+    g.w.frames(10, kDt);
+    EXPECT_EQ(g.w.engine.sceneName(), "nivel");
+    g.points(1000);  // a virus shot from inside the goal
+    g.w.frames(2, kDt);
+    EXPECT_EQ(g.w.engine.sceneName(), "siguiente");
+}
+
 TEST(MetaNivel, OnlyThePlayerCounts) {
     Goal g;
     g.points(5000);
