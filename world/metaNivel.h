@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "core/Behaviour.h"
-#include "core/Brisko.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
+#include "core/protocols/Brisko.h"
 
 namespace mx {
 

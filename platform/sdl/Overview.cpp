@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "core/Engine.h"
-#include "core/EngineComponents.h"
-#include "core/Screen.h"
-#include "core/Transform.h"
+#include "core/media/Screen.h"
+#include "core/object/EngineComponents.h"
+#include "core/object/Transform.h"
 #include "core/physics/BoxCollider.h"
 #include "core/physics/Collider.h"
 #include "core/render/DrawList.h"
@@ -53,7 +53,7 @@ Vec2 flat(const Vec3& v) { return {v.x, v.y}; }
 void boxOf(const SceneObject& o, const BoxCollider& b, Vec2& centre, Vec2& half) {
     const Vec3 s = o.transform().lossyScale();
     const Vec2 k{std::abs(s.x), std::abs(s.y)};
-    centre = flat(o.transform().transformPoint({b.offset().x, b.offset().y, 0}));
+    centre = flat(o.transform().toWorld({b.offset().x, b.offset().y, 0}));
     half = b.size() * k * 0.5f;
 }
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/EngineComponents.h"
-#include "core/Screen.h"
+#include "core/media/Screen.h"
+#include "core/object/EngineComponents.h"
 #include "core/physics/BoxCollider.h"
 #include "core/render/View.h"
 #include "core/ui/Widgets.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/Engine.h"
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "core/physics/Body.h"
 #include "core/scene/InputScript.h"
 #include "core/scene/Runner.h"
@@ -65,7 +65,7 @@ protected:
     void clearRoamingEnemies() {
         for (const char* w : {"Oleadas", "Hornada1", "Hornada2"}) engine().removeNow(at(w));
         for (const char* tag : {"enemigo", "enemigoDos"})
-            for (SceneObject* o : engine().findAllWithTag(tag))
+            for (SceneObject* o : engine().findAllTagged(tag))
                 if (o->name().rfind("virus", 0) == 0 || o->name().rfind("mutado", 0) == 0)
                     engine().removeNow(*o);
     }
