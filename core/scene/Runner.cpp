@@ -73,6 +73,7 @@ int HeadlessRun::checkFiles() {
     files.output(options_.dumpFile, "--dump", "the dump");
     files.output(options_.screenshotFile, "--screenshot", "the screenshot");
     files.output(options_.recordFile, "--record", "the recording");
+    files.output(options_.overviewFile, "--overview", "the overview");
     if (script_)
         for (const ScriptCommand& c : script_->commands())
             if ((c.verb == "dump" || c.verb == "screenshot") && !c.args.empty())

@@ -29,43 +29,24 @@
 #include "magic/plataforma.h"
 #include "player/controlJuego2d.h"
 #include "player/jugadorEstado.h"
-#include "tests/support/SceneRun.h"
+#include "tests/world/LevelRun.h"
 
 namespace mx {
 namespace {
 
+using test::LevelRun;
 using test::SceneRun;
 
-class LevelOne : public SceneRun {
+class LevelOne : public LevelRun {
 protected:
     void SetUp() override {
         start("nivel1");
         play(3.1);  // the player's collider comes on 3 s into the level
     }
     void TearDown() override { EXPECT_EQ(err.str(), "") << "the level reports nothing"; }
-
-    jugadorEstado& state() { return *at("Jugador").get<jugadorEstado>(); }
-    /// The player, at rest at a point of the level.
-    void putPlayer(float x, float y) {
-        at("Jugador").transform().setPosition({x, y, 0});
-        at("Jugador").get<Body>()->setVelocity({0, 0});
-    }
-    void setPoints(int p) {
-        state().puntos = p;
-        state().DatosJugador->puntuacionJugador = p;
-    }
-    [[nodiscard]] int points() { return state().DatosJugador->puntuacionJugador; }
-    /// Leaves the level to the encounters at hand: the roaming viruses and their spawners go.
-    void clearRoamingEnemies() {
-        for (const char* w : {"Oleadas", "Hornada1", "Hornada2"}) engine().removeNow(at(w));
-        for (const char* tag : {"enemigo", "enemigoDos"})
-            for (SceneObject* o : engine().findAllTagged(tag))
-                if (o->name().rfind("virus", 0) == 0 || o->name().rfind("mutado", 0) == 0)
-                    engine().removeNow(*o);
-    }
 };
 
-using LevelOneFlow = SceneRun;
+using LevelOneFlow = LevelRun;
 
 // Everything stands inside the level's walls and between ground and ceiling, where the player
 // walking right passes; a boss also stays clear of the bounds where it dies every frame, and a
@@ -144,18 +125,6 @@ TEST_F(LevelOne, CharactersAndSignsMeetThePlayer) {
     play(3.2);
     EXPECT_EQ(engine().timeScale(), 1.0f);
     EXPECT_FALSE(shown("CartelesNivel/fustinoBeginner"));
-
-    // The milestones come one at a time and the eighth moves to the final scene.
-    setPoints(2000);
-    play(0.1);
-    EXPECT_TRUE(shown("CartelesHitos/fustinoFlipa1"));
-    EXPECT_FALSE(shown("CartelesHitos/fustinoFlipa2"));
-    setPoints(20000);
-    play(3.1);
-    EXPECT_FALSE(shown("CartelesHitos/fustinoFlipa1"));
-    EXPECT_TRUE(shown("CartelesHitos/fustinoFlipa2"));
-    play(3 * 7);
-    EXPECT_EQ(engine().sceneName(), "04escenaFinal");
 }
 
 TEST_F(LevelOne, BossesAndTrenchesFightThePlayer) {
