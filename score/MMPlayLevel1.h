@@ -9,8 +9,8 @@
 
 namespace mx {
 
-/// Every frame copies the text of the InputField on `name` into `Username`. GamePlay() stores
-/// `Username` under "username" (without saving the store: it is saved with the rest), writes it
+/// Every frame copies the text of the InputField on `name` into `Username`. GamePlay() takes
+/// the field's text once more and stores `Username` under "username" (without saving the store: it is saved with the rest), writes it
 /// as a log line and loads "01menu". A `name` unset or without an InputField is reported once.
 /// With `cargarAlEmpezar` set, before its first frame a field still empty takes the stored
 /// "username" as it stands (uncut, so playing on keeps it whole): a returning player sees the

@@ -37,6 +37,9 @@ class Button final : public Component {
 public:
     bool interactable = true;
     std::vector<UiBinding> onClick;
+    /// Pressed by any key, click, touch or a controller's Start anywhere on the screen (the
+    /// desktop front end), as a title screen's "go on" button is.
+    bool anyInput = false;
     /// Simulates a click (input scripts, the desktop front end). Returns false when the
     /// button is inactive, disabled or not interactable.
     bool click();

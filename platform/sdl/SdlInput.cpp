@@ -52,6 +52,14 @@ void SdlInput::clickByName(const char* name, InputSink& sink) {
         if (auto* b = o->get<Button>(); b && b->isLive() && b->interactable) sink.click(*b);
 }
 
+void SdlInput::pressAnyInputButton(InputSink& sink) {
+    for (SceneObject* o : engine_.objects())
+        if (auto* b = o->get<Button>(); b && b->anyInput && b->isLive() && b->interactable) {
+            sink.click(*b);
+            return;
+        }
+}
+
 void SdlInput::endEdit(InputSink& sink) {
     if (!editing_) return;
     SceneObject* o = engine_.objectById(editing_);
@@ -93,6 +101,7 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             }
             if (e.key.repeat) return;
             keys_.insert(sc);
+            pressAnyInputButton(sink);
             // The game pauses on the key "p"; Escape pauses too, and is passed on by its name.
             if (sc == SDL_SCANCODE_P || sc == SDL_SCANCODE_ESCAPE) sink.key("p");
             if (sc == SDL_SCANCODE_ESCAPE) sink.key("escape");
@@ -129,7 +138,10 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
                                                           static_cast<float>(e.motion.y)})
                                : viewport_.canvasOfPoint({static_cast<float>(e.button.x),
                                                           static_cast<float>(e.button.y)});
-            if (e.type == SDL_MOUSEBUTTONDOWN) touch_.down(-1, p, engine_, sink);
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                pressAnyInputButton(sink);
+                touch_.down(-1, p, engine_, sink);
+            }
             if (e.type == SDL_MOUSEMOTION) touch_.move(-1, p, engine_, sink);
             if (e.type == SDL_MOUSEBUTTONUP) touch_.up(-1, p, engine_, sink);
             focusChanged(sink);
@@ -142,7 +154,10 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             const Vec2 p = viewport_.canvasOf({e.tfinger.x * static_cast<float>(pixelW_),
                                                e.tfinger.y * static_cast<float>(pixelH_)});
             const auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) touch_.down(id, p, engine_, sink);
+            if (e.type == SDL_FINGERDOWN) {
+                pressAnyInputButton(sink);
+                touch_.down(id, p, engine_, sink);
+            }
             if (e.type == SDL_FINGERMOTION) touch_.move(id, p, engine_, sink);
             if (e.type == SDL_FINGERUP) touch_.up(id, p, engine_, sink);
             focusChanged(sink);
@@ -176,6 +191,7 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             }
             pad.buttons.insert(b);
             if (b == SDL_CONTROLLER_BUTTON_START) {
+                pressAnyInputButton(sink);
                 sink.key("p");
                 sink.key("escape");
             }

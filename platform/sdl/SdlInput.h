@@ -53,6 +53,8 @@ private:
         std::set<int> buttons;  // SDL_GameControllerButton values held
     };
     void clickByName(const char* name, InputSink& sink);
+    /// Presses the screen's "any input" button (a title's go-on button), if one is live.
+    void pressAnyInputButton(InputSink& sink);
     void focusChanged(InputSink& sink);
     void endEdit(InputSink& sink);
     [[nodiscard]] bool keyHeld(std::initializer_list<SDL_Scancode> keys) const;

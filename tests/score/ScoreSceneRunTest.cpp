@@ -90,8 +90,12 @@ TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
               "Este sistema esta en Ingles\n"
               "Este sistema esta en Español\n"
               "Ana\n"
-              // the menu: its title, two button labels and two slider labels, each in the
-              // system's language
+              // the menu: its title, the level list's heading, five button labels and two
+              // slider labels, each in the system's language
+              "Este sistema esta en Español\n"
+              "Este sistema esta en Español\n"
+              "Este sistema esta en Español\n"
+              "Este sistema esta en Español\n"
               "Este sistema esta en Español\n"
               "Este sistema esta en Español\n"
               "Este sistema esta en Español\n"
@@ -160,7 +164,7 @@ TEST(NameScreen, StoresTheTypedNameOpensTheMenuAndShowsTheNameOnReturn) {
     for (const auto& ev : e.trace().ofKind("sceneLoaded"))
         loads.push_back(ev.data["name"].get<std::string>() + "@" +
                         std::to_string(ev.data["index"].get<int>()));
-    EXPECT_EQ(loads, (std::vector<std::string>{"nombre@17", "01menu@4", "nombre@17", "01menu@4"}));
+    EXPECT_EQ(loads, (std::vector<std::string>{"nombre@1", "01menu@2", "nombre@1", "01menu@2"}));
     EXPECT_EQ(e.settings().getString("username"), "Ana");
 }
 

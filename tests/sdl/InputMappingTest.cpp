@@ -2,6 +2,7 @@
 // controller's events become the virtual axes and buttons, the standard axis and key presses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/ui/Widgets.h"
@@ -167,6 +168,40 @@ TEST_F(Mapping, ControllerEventsAndHotPlug) {
     send(gone);
     EXPECT_EQ(frame(),
               (std::vector<std::string>{"axis Vertical 0", "stdaxis Vertical 0", "release Fire1"}));
+}
+
+TEST_F(Mapping, AnyKeyClickTouchOrStartPressesTheGoOnButton) {
+    SceneObject& skip = world.object("BotonPasar");
+    skip.setLayer(kUiLayer);
+    skip.add<Image>().rect = {0, -430, 480, 120};
+    Button& button = skip.add<Button>();
+    world.frames(1);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 100;  // far from the button
+    click.button.y = 100;
+    SDL_Event start{};
+    start.type = SDL_CONTROLLERBUTTONDOWN;
+    start.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    const SDL_Event presses[] = {keyEvent(SDL_SCANCODE_Q, true), click,
+                                 finger(SDL_FINGERDOWN, 2, {-700, 400}), start};
+    for (bool any : {false, true}) {
+        button.anyInput = any;
+        for (const SDL_Event& e : presses) {
+            send(e);
+            const std::vector<std::string> got = calls.take();
+            EXPECT_EQ(std::count(got.begin(), got.end(), "click BotonPasar"), any ? 1 : 0)
+                << "event " << e.type << (any ? " with" : " without") << " anyInput";
+        }
+        send(keyEvent(SDL_SCANCODE_Q, false));
+        send(finger(SDL_FINGERUP, 2, {-700, 400}));
+        frame();
+    }
+    // An inactive title button takes nothing.
+    skip.setActive(false);
+    send(keyEvent(SDL_SCANCODE_Q, true));
+    EXPECT_TRUE(calls.take().empty());
 }
 
 TEST_F(Mapping, TypingIntoAFieldEndsWithItsText) {

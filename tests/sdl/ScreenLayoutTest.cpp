@@ -1,16 +1,20 @@
-// The menu, the final screen and the name-entry screen as the frame draws them, measured in the
-// game's font: every text fits its box and the screen, no two texts overlap, a button's label
-// sits on its button, a field's text on its box and a slider's label clear of its track. The
-// final screen and the name field are filled with the longest name the name field takes and the
-// widest points, in both languages.
+// Every screen of the game besides the levels as the frame draws them, measured in the game's
+// font: every text fits its box and the screen, no two texts overlap, a button's label sits on
+// its button, a field's text on its box and a slider's label clear of its track; and the drawn
+// picture is no flat colour and every text changes it (none lies under a later picture). The
+// screens that show the name, the points or the ranking are filled with the longest name the name
+// field takes and the widest points, in both languages.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/Brisko.h"
@@ -128,7 +132,7 @@ TEST_P(ScreenLayout, EveryTextFitsItsBoxAndTheScreenAndNoneOverlapsAnother) {
         const std::vector<ShownText> shown = texts();
         ASSERT_EQ(shown.size(), GetParam().texts) << language;
         // The final screen's name line, points, final line and first two ranking lines; the
-        // name screen's field.
+        // game over's points and first two ranking lines; the name screen's field.
         std::size_t filled = 0;
         for (const ShownText& t : shown)
             filled += t.text.find("WWWW") != std::string::npos ||
@@ -181,10 +185,54 @@ TEST_P(ScreenLayout, ButtonLabelsAndFieldTextsSitOnTheirBoxesAndSliderLabelsBesi
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuFinalAndNameScreens, ScreenLayout,
-                         ::testing::Values(Screenful{"01menu", 5, 0},
-                                           Screenful{"04escenaFinal", 11, 5},
-                                           Screenful{"nombre", 3, 1}),
+TEST_P(ScreenLayout, IsDrawnAndEveryTextShows) {
+    for (const char* language : {"English", "Spanish"}) {
+        ASSERT_NO_FATAL_FAILURE(play(GetParam().scene, language));
+        OffscreenScreen screen(run->engine(), 1280, 720);
+        screen.render();
+        std::set<std::tuple<int, int, int>> colours;
+        for (float y = -520; y <= 520; y += 40)
+            for (float x = -940; x <= 940; x += 40) {
+                const Rgba p = pixelAt(screen, {x, y});
+                colours.insert({p.r / 16, p.g / 16, p.b / 16});
+            }
+        EXPECT_GE(colours.size(), 6u) << language;
+        // A text drawn under a later picture, or in the colour of what lies behind it, leaves
+        // its box as it is without it.
+        CameraView camera;
+        std::vector<glm::vec4> boxes;
+        std::vector<std::string> words;
+        for (const DrawItem& d : buildDrawList(run->engine(), camera.view(run->engine())))
+            if (d.kind == DrawItem::Kind::Text && d.ui && !d.text.empty() &&
+                run->engine().objectById(d.object)->get<Text>()) {
+                boxes.push_back({d.centre.x, d.centre.y, d.size.x, d.size.y});
+                words.push_back(d.text);
+            }
+        const auto pixels = [&](const glm::vec4& box) {
+            std::vector<std::tuple<int, int, int>> px;
+            countIn(screen, box, [&](const Rgba& p) {
+                px.emplace_back(p.r, p.g, p.b);
+                return true;
+            });
+            return px;
+        };
+        std::vector<std::vector<std::tuple<int, int, int>>> with;
+        for (const glm::vec4& box : boxes) with.push_back(pixels(box));
+        for (SceneObject* o : run->engine().objects())
+            if (auto* t = o->get<Text>()) t->setEnabled(false);
+        screen.render();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            EXPECT_NE(pixels(boxes[i]), with[i]) << "\"" << words[i] << "\" in " << language;
+    }
+}
+
+// Each screen, how many texts it shows, and how many of them show the run's name or points.
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayout,
+                         ::testing::Values(Screenful{"00inicio", 6, 0}, Screenful{"nombre", 3, 1},
+                                           Screenful{"01menu", 10, 0}, Screenful{"gameOver", 13, 3},
+                                           Screenful{"04escenaFinal", 13, 5},
+                                           Screenful{"world_tutorial", 4, 0},
+                                           Screenful{"06testEscenaB", 2, 0}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
