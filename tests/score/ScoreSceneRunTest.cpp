@@ -18,7 +18,7 @@
 #include "core/scene/Runner.h"
 #include "core/ui/Widgets.h"
 #include "game/Behaviours.h"
-#include "tests/settings/TempFolder.h"
+#include "tests/support/ScriptedRun.h"
 
 namespace mx {
 namespace {
@@ -27,11 +27,6 @@ std::string textOf(const Engine& e, const std::string& path) {
     SceneObject* o = findObjectByPath(e, path);
     const Text* t = o ? o->get<Text>() : nullptr;
     return t ? t->text : "<no label at " + path + ">";
-}
-
-Json readDump(const std::string& file) {
-    std::ifstream in(file);
-    return in ? Json::parse(in) : Json();
 }
 
 /// The texts of the name line, the final score line and the ranking panel, in tree order.
@@ -49,35 +44,8 @@ std::vector<std::string> labels(const Json& dump) {
     return shown;
 }
 
-/// A bundled scene played from its script scenes/scripts/NAME.txt, the script's dumps going
-/// to a temporary folder, with the log, the problems and the engine kept.
-struct ScriptedRun {
-    test::TempFolder tmp;
-    std::ostringstream out, err;
-    std::unique_ptr<HeadlessRun> run;
-
-    void play(const char* scene, const char* name, double seconds) {
-        registerAll(ComponentRegistry::global());
-        ASSERT_TRUE(tmp.valid());
-        std::ifstream in(std::string(MX_DATA_DIR) + "/scenes/scripts/" + name + ".txt");
-        std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string into = " " + tmp.path().string() + "/";
-        for (std::size_t at = 0; (at = script.find(" /tmp/", at)) != std::string::npos;
-             at += into.size())
-            script.replace(at, 6, into);
-        RunOptions o;
-        o.root = MX_DATA_DIR;
-        o.scene = scene;
-        o.inputScript = tmp / (std::string(name) + ".txt");
-        std::ofstream(o.inputScript) << script;
-        o.seconds = seconds;
-        o.recordTrace = true;
-        run = std::make_unique<HeadlessRun>(o, out, err);
-        ASSERT_EQ(run->prepare(), kExitOk) << err.str();
-        ASSERT_EQ(run->run(), kExitOk) << err.str();
-        EXPECT_EQ(err.str(), "") << "a clean scene reports nothing";
-    }
-};
+using test::readDump;
+using test::ScriptedRun;
 
 TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
     ScriptedRun r;
