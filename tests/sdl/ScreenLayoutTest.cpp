@@ -56,13 +56,15 @@ struct ShownText {
     Box rect, ink;
 };
 
-/// A screen, how many texts it shows and how many of them show the values written for the run.
+/// A screen, how many texts it shows and how many of them show the values written for the run,
+/// on a running platform.
 struct Screenful {
     const char* scene;
     std::size_t texts, filled;
+    const char* platform = "linux";
 };
 
-void PrintTo(const Screenful& s, std::ostream* os) { *os << s.scene; }
+void PrintTo(const Screenful& s, std::ostream* os) { *os << s.scene << " on " << s.platform; }
 
 class ScreenLayout : public ::testing::TestWithParam<Screenful> {
 protected:
@@ -76,6 +78,7 @@ protected:
     void play(const std::string& scene, const std::string& language) {
         RunOptions o = levelOptions(2, scene);
         o.language = language;
+        o.platform = GetParam().platform;
         std::ostringstream out, err;
         run = std::make_unique<HeadlessRun>(o, out, err);
         ASSERT_EQ(run->prepare(), kExitOk) << err.str();
@@ -226,14 +229,19 @@ TEST_P(ScreenLayout, IsDrawnAndEveryTextShows) {
     }
 }
 
-// Each screen, how many texts it shows, and how many of them show the run's name or points.
+// Each screen, how many texts it shows, and how many of them show the run's name or points;
+// the name screen on a phone with its keyboard.
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayout,
-                         ::testing::Values(Screenful{"00inicio", 6, 0}, Screenful{"nombre", 3, 1},
+                         ::testing::Values(Screenful{"00inicio", 6, 0}, Screenful{"nombre", 4, 1},
+                                           Screenful{"nombre", 43, 1, "android"},
                                            Screenful{"01menu", 10, 0}, Screenful{"gameOver", 13, 3},
                                            Screenful{"04escenaFinal", 13, 5},
                                            Screenful{"world_tutorial", 4, 0},
                                            Screenful{"06testEscenaB", 2, 0}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         [](const auto& info) {
+                             const std::string p = info.param.platform;
+                             return std::string(info.param.scene) + (p == "linux" ? "" : "_" + p);
+                         });
 
 }  // namespace
 }  // namespace mx::test
