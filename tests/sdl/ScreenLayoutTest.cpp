@@ -21,6 +21,7 @@
 #include "core/Transform.h"
 #include "core/render/DrawList.h"
 #include "core/render/View.h"
+#include "core/scene/InputScript.h"
 #include "core/ui/Widgets.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -57,14 +58,18 @@ struct ShownText {
 };
 
 /// A screen, how many texts it shows and how many of them show the values written for the run,
-/// on a running platform.
+/// on a running platform, after a press of the button at `press` (a panel that opens over it).
 struct Screenful {
     const char* scene;
     std::size_t texts, filled;
     const char* platform = "linux";
+    const char* press = nullptr;
 };
 
-void PrintTo(const Screenful& s, std::ostream* os) { *os << s.scene << " on " << s.platform; }
+void PrintTo(const Screenful& s, std::ostream* os) {
+    *os << s.scene << " on " << s.platform << (s.press ? " after " : "")
+        << (s.press ? s.press : "");
+}
 
 class ScreenLayout : public ::testing::TestWithParam<Screenful> {
 protected:
@@ -89,6 +94,11 @@ protected:
         e.settings().setInt("puntos1", INT_MIN);
         e.settings().setInt("puntos2", INT_MIN + 1);
         ASSERT_EQ(run->run(), kExitOk) << err.str();
+        if (const char* press = GetParam().press) {
+            SceneObject* o = findObjectByPath(e, press);
+            ASSERT_TRUE(o && o->get<Button>() && o->get<Button>()->click()) << press;
+            e.frame(1.0f / 60);
+        }
         EXPECT_EQ(err.str(), "") << scene;
     }
 
@@ -230,18 +240,19 @@ TEST_P(ScreenLayout, IsDrawnAndEveryTextShows) {
 }
 
 // Each screen, how many texts it shows, and how many of them show the run's name or points;
-// the name screen on a phone with its keyboard.
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayout,
-                         ::testing::Values(Screenful{"00inicio", 6, 0}, Screenful{"nombre", 4, 1},
-                                           Screenful{"nombre", 43, 1, "android"},
-                                           Screenful{"01menu", 10, 0}, Screenful{"gameOver", 13, 3},
-                                           Screenful{"04escenaFinal", 13, 5},
-                                           Screenful{"world_tutorial", 4, 0},
-                                           Screenful{"06testEscenaB", 2, 0}),
-                         [](const auto& info) {
-                             const std::string p = info.param.platform;
-                             return std::string(info.param.scene) + (p == "linux" ? "" : "_" + p);
-                         });
+// the name screen on a phone with its keyboard, the menu with its contact panel open.
+INSTANTIATE_TEST_SUITE_P(
+    EveryScreen, ScreenLayout,
+    ::testing::Values(Screenful{"00inicio", 6, 0}, Screenful{"nombre", 4, 1},
+                      Screenful{"nombre", 43, 1, "android"}, Screenful{"01menu", 10, 0},
+                      Screenful{"01menu", 13, 0, "linux", "Canvas/BotonContacto"},
+                      Screenful{"gameOver", 13, 3}, Screenful{"04escenaFinal", 13, 5},
+                      Screenful{"world_tutorial", 4, 0}, Screenful{"06testEscenaB", 2, 0}),
+    [](const auto& info) {
+        const std::string p = info.param.platform;
+        return std::string(info.param.scene) + (p == "linux" ? "" : "_" + p) +
+               (info.param.press ? "_panel" : "");
+    });
 
 }  // namespace
 }  // namespace mx::test
