@@ -77,8 +77,26 @@ void SdlInput::focusChanged(InputSink& sink) {
     if (SceneObject* o = now ? engine_.objectById(now) : nullptr) {
         editing_ = now;
         text_ = o->get<InputField>() ? o->get<InputField>()->text : "";
+        fieldSeen_ = text_;
         SDL_StartTextInput();
     }
+}
+
+void SdlInput::followFields(InputSink& sink) {
+    if (engine_.sceneName() != scene_ || engine_.sceneIndex() != sceneIndex_) {
+        scene_ = engine_.sceneName();
+        sceneIndex_ = engine_.sceneIndex();
+        for (SceneObject* o : engine_.objects())
+            if (auto* f = o->get<InputField>(); f && f->isLive()) {
+                touch_.setFocusedField(o->id());
+                focusChanged(sink);
+                break;
+            }
+    }
+    if (!editing_) return;
+    SceneObject* o = engine_.objectById(editing_);
+    const InputField* f = o ? o->get<InputField>() : nullptr;
+    if (f && f->text != fieldSeen_) text_ = fieldSeen_ = f->text;
 }
 
 void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
@@ -189,6 +207,9 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
                 pad.buttons.erase(b);
                 return;
             }
+            // A controller does not type: what the keyboard typed is kept before it acts.
+            touch_.setFocusedField(0);
+            endEdit(sink);
             pad.buttons.insert(b);
             if (b == SDL_CONTROLLER_BUTTON_START) {
                 pressAnyInputButton(sink);
@@ -211,6 +232,7 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
 }
 
 void SdlInput::update(InputSink& sink) {
+    followFields(sink);
     const float kbX = (keyHeld({SDL_SCANCODE_RIGHT, SDL_SCANCODE_D}) ? 1.0f : 0.0f) -
                       (keyHeld({SDL_SCANCODE_LEFT, SDL_SCANCODE_A}) ? 1.0f : 0.0f);
     const float kbY = (keyHeld({SDL_SCANCODE_UP, SDL_SCANCODE_W}) ? 1.0f : 0.0f) -
