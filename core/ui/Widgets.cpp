@@ -28,6 +28,7 @@ bool Button::click() {
 
 void Button::describe(Describe<Button>& d) {
     d.field("interactable", &Button::interactable)
+        .field("back", &Button::back)
         .field("onClick", &Button::onClick)
         .field("anyInput", &Button::anyInput);
 }
