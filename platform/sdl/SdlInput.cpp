@@ -82,17 +82,7 @@ void SdlInput::focusChanged(InputSink& sink) {
     }
 }
 
-void SdlInput::followFields(InputSink& sink) {
-    if (engine_.sceneName() != scene_ || engine_.sceneIndex() != sceneIndex_) {
-        scene_ = engine_.sceneName();
-        sceneIndex_ = engine_.sceneIndex();
-        for (SceneObject* o : engine_.objects())
-            if (auto* f = o->get<InputField>(); f && f->isLive()) {
-                touch_.setFocusedField(o->id());
-                focusChanged(sink);
-                break;
-            }
-    }
+void SdlInput::followFields() {
     if (!editing_) return;
     SceneObject* o = engine_.objectById(editing_);
     const InputField* f = o ? o->get<InputField>() : nullptr;
@@ -232,7 +222,7 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
 }
 
 void SdlInput::update(InputSink& sink) {
-    followFields(sink);
+    followFields();
     const float kbX = (keyHeld({SDL_SCANCODE_RIGHT, SDL_SCANCODE_D}) ? 1.0f : 0.0f) -
                       (keyHeld({SDL_SCANCODE_LEFT, SDL_SCANCODE_A}) ? 1.0f : 0.0f);
     const float kbY = (keyHeld({SDL_SCANCODE_UP, SDL_SCANCODE_W}) ? 1.0f : 0.0f) -

@@ -57,9 +57,9 @@ private:
     void pressAnyInputButton(InputSink& sink);
     void focusChanged(InputSink& sink);
     void endEdit(InputSink& sink);
-    /// A screen that opens with a text field has it ready to type into, and text the game
-    /// writes into the field being typed (an on-screen keyboard's keys) joins what is typed.
-    void followFields(InputSink& sink);
+    /// Text the game writes into the field being typed into (an on-screen keyboard's keys)
+    /// becomes what is being typed.
+    void followFields();
     [[nodiscard]] bool keyHeld(std::initializer_list<SDL_Scancode> keys) const;
     [[nodiscard]] bool padHeld(std::initializer_list<int> buttons) const;
 
@@ -75,8 +75,6 @@ private:
     std::uint64_t editing_ = 0;  // the text field being typed into
     std::string text_;
     std::string fieldSeen_;  // the field's text as last seen while typing
-    std::string scene_;      // the scene of the last update, and its build index
-    int sceneIndex_ = -2;
 };
 
 }  // namespace mx

@@ -225,28 +225,27 @@ TEST_F(Mapping, TypingIntoAFieldEndsWithItsText) {
     EXPECT_EQ(calls.take(), std::vector<std::string>{"type Nombre Bri\xc3\xb1"});
 }
 
-TEST_F(Mapping, AScreenWithAFieldOpensReadyToTypeAndKeepsWhatTheGameWritesInIt) {
+TEST_F(Mapping, TextTheGameWritesIntoTheFieldBeingTypedIsKept) {
     SceneObject& name = world.object("Nombre");
     name.setLayer(kUiLayer);
     InputField& field = name.add<InputField>();
     field.text = "An";
     world.frames(1);
-    frame();
-    EXPECT_EQ(input.uiState(true).focused, name.id()) << "typing at once, no click first";
+    const auto tap = [&] {
+        send(finger(SDL_FINGERDOWN, 1, {0, 0}));
+        send(finger(SDL_FINGERUP, 1, {0, 0}));
+    };
+    tap();
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     std::snprintf(text.text.text, sizeof text.text.text, "%s", "a");
     send(text);
-    EXPECT_EQ(input.uiState(true).editing, "Ana");
     send(keyEvent(SDL_SCANCODE_RETURN, true));
     EXPECT_EQ(calls.take(), std::vector<std::string>{"type Nombre Ana"});
     field.text = "Ana B";  // a key of the on-screen keyboard
-    // Typing again goes on from the field's text, and from what the game writes in it
-    // meanwhile.
-    send(finger(SDL_FINGERDOWN, 1, {0, 0}));
-    send(finger(SDL_FINGERUP, 1, {0, 0}));
-    EXPECT_EQ(input.uiState(true).editing, "Ana B");
-    field.text = "Ana Bo";
+    tap();
+    EXPECT_EQ(input.uiState(true).editing, "Ana B") << "typing goes on from the field's text";
+    field.text = "Ana Bo";  // written while typing
     frame();
     EXPECT_EQ(input.uiState(true).editing, "Ana Bo");
     // A controller's button ends the typing with the text as it stands.
