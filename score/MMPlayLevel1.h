@@ -4,17 +4,18 @@
 
 #include <string>
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 
 /// Every frame copies the text of the InputField on `name` into `Username`. GamePlay() takes
-/// the field's text once more and stores `Username` under "username" (without saving the store: it is saved with the rest), writes it
-/// as a log line and loads "01menu". A `name` unset or without an InputField is reported once.
-/// With `cargarAlEmpezar` set, before its first frame a field still empty takes the stored
-/// "username" as it stands (uncut, so playing on keeps it whole): a returning player sees the
-/// name and keeps it by pressing play, where an empty field would store "" over it.
+/// the field's text once more and stores `Username` under "username" (without saving the store: it
+/// is saved with the rest), writes it as a log line and loads "01menu". A `name` unset or without
+/// an InputField is reported once. With `cargarAlEmpezar` set, before its first frame a field still
+/// empty takes the stored "username" as it stands (uncut, so playing on keeps it whole): a
+/// returning player sees the name and keeps it by pressing play, where an empty field would store
+/// "" over it.
 class MMPlayLevel1 final : public Behaviour {
 public:
     static constexpr const char* kMenu = "01menu";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Brisko.h"
+#include "core/protocols/Brisko.h"
 #include "tests/support/ScriptedRun.h"
 
 namespace mx {
