@@ -36,7 +36,13 @@ private:
 class Button final : public Component {
 public:
     bool interactable = true;
+    /// The screen's way back: Escape or a controller's B presses it while the keys work the
+    /// screen's widgets (the desktop front end).
+    bool back = false;
     std::vector<UiBinding> onClick;
+    /// Pressed by any key, click, touch or a controller's Start anywhere on the screen (the
+    /// desktop front end), as a title screen's "go on" button is.
+    bool anyInput = false;
     /// Simulates a click (input scripts, the desktop front end). Returns false when the
     /// button is inactive, disabled or not interactable.
     bool click();

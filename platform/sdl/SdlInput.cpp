@@ -46,6 +46,14 @@ void SdlInput::clickByName(const char* name, InputSink& sink) {
         if (auto* b = o->get<Button>(); b && b->isLive() && b->interactable) sink.click(*b);
 }
 
+void SdlInput::pressAnyInputButton(InputSink& sink) {
+    for (SceneObject* o : engine_.objects())
+        if (auto* b = o->get<Button>(); b && b->anyInput && b->isLive() && b->interactable) {
+            sink.click(*b);
+            return;
+        }
+}
+
 void SdlInput::endEdit(InputSink& sink) {
     if (!editing_) return;
     SceneObject* o = engine_.objectById(editing_);
@@ -63,8 +71,16 @@ void SdlInput::focusChanged(InputSink& sink) {
     if (SceneObject* o = now ? engine_.objectById(now) : nullptr) {
         editing_ = now;
         text_ = o->get<InputField>() ? o->get<InputField>()->text : "";
+        fieldSeen_ = text_;
         SDL_StartTextInput();
     }
+}
+
+void SdlInput::followFields() {
+    if (!editing_) return;
+    SceneObject* o = engine_.objectById(editing_);
+    const InputField* f = o ? o->get<InputField>() : nullptr;
+    if (f && f->text != fieldSeen_) text_ = fieldSeen_ = f->text;
 }
 
 void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
@@ -87,6 +103,7 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             }
             if (e.key.repeat) return;
             keys_.insert(sc);
+            pressAnyInputButton(sink);
             // The game pauses on the key "p"; Escape pauses too, and is passed on by its name.
             if (sc == SDL_SCANCODE_P || sc == SDL_SCANCODE_ESCAPE) sink.key("p");
             if (sc == SDL_SCANCODE_ESCAPE) sink.key("escape");
@@ -121,7 +138,10 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
                                                           static_cast<float>(e.motion.y)})
                                : viewport_.canvasOfPoint({static_cast<float>(e.button.x),
                                                           static_cast<float>(e.button.y)});
-            if (e.type == SDL_MOUSEBUTTONDOWN) touch_.down(-1, p, engine_, sink);
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                pressAnyInputButton(sink);
+                touch_.down(-1, p, engine_, sink);
+            }
             if (e.type == SDL_MOUSEMOTION) touch_.move(-1, p, engine_, sink);
             if (e.type == SDL_MOUSEBUTTONUP) touch_.up(-1, p, engine_, sink);
             focusChanged(sink);
@@ -134,7 +154,10 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             const Vec2 p = viewport_.canvasOf({e.tfinger.x * static_cast<float>(pixelW_),
                                                e.tfinger.y * static_cast<float>(pixelH_)});
             const auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) touch_.down(id, p, engine_, sink);
+            if (e.type == SDL_FINGERDOWN) {
+                pressAnyInputButton(sink);
+                touch_.down(id, p, engine_, sink);
+            }
             if (e.type == SDL_FINGERMOTION) touch_.move(id, p, engine_, sink);
             if (e.type == SDL_FINGERUP) touch_.up(id, p, engine_, sink);
             focusChanged(sink);
@@ -166,8 +189,12 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
                 pad.buttons.erase(b);
                 return;
             }
+            // A controller does not type: what the keyboard typed is kept before it acts.
+            touch_.setFocusedField(0);
+            endEdit(sink);
             pad.buttons.insert(b);
             if (b == SDL_CONTROLLER_BUTTON_START) {
+                pressAnyInputButton(sink);
                 sink.key("p");
                 sink.key("escape");
             }
@@ -187,6 +214,7 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
 }
 
 void SdlInput::update(InputSink& sink) {
+    followFields();
     const float kbX = (keyHeld({SDL_SCANCODE_RIGHT, SDL_SCANCODE_D}) ? 1.0f : 0.0f) -
                       (keyHeld({SDL_SCANCODE_LEFT, SDL_SCANCODE_A}) ? 1.0f : 0.0f);
     const float kbY = (keyHeld({SDL_SCANCODE_UP, SDL_SCANCODE_W}) ? 1.0f : 0.0f) -

@@ -53,8 +53,13 @@ private:
         std::set<int> buttons;  // SDL_GameControllerButton values held
     };
     void clickByName(const char* name, InputSink& sink);
+    /// Presses the screen's "any input" button (a title's go-on button), if one is live.
+    void pressAnyInputButton(InputSink& sink);
     void focusChanged(InputSink& sink);
     void endEdit(InputSink& sink);
+    /// Text the game writes into the field being typed into (an on-screen keyboard's keys)
+    /// becomes what is being typed.
+    void followFields();
     [[nodiscard]] bool keyHeld(std::initializer_list<SDL_Scancode> keys) const;
     [[nodiscard]] bool padHeld(std::initializer_list<int> buttons) const;
 
@@ -69,6 +74,7 @@ private:
     std::map<std::string, bool> buttons_{{"Fire1", false}, {"Jump", false}};
     std::uint64_t editing_ = 0;  // the text field being typed into
     std::string text_;
+    std::string fieldSeen_;  // the field's text as last seen while typing
 };
 
 }  // namespace mx

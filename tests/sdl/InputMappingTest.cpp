@@ -2,6 +2,7 @@
 // controller's events become the virtual axes and buttons, the standard axis and key presses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/ui/Widgets.h"
@@ -169,6 +170,40 @@ TEST_F(Mapping, ControllerEventsAndHotPlug) {
               (std::vector<std::string>{"axis Vertical 0", "stdaxis Vertical 0", "release Fire1"}));
 }
 
+TEST_F(Mapping, AnyKeyClickTouchOrStartPressesTheGoOnButton) {
+    SceneObject& skip = world.object("BotonPasar");
+    skip.setLayer(kUiLayer);
+    skip.add<Image>().rect = {0, -430, 480, 120};
+    Button& button = skip.add<Button>();
+    world.frames(1);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 100;  // far from the button
+    click.button.y = 100;
+    SDL_Event start{};
+    start.type = SDL_CONTROLLERBUTTONDOWN;
+    start.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    const SDL_Event presses[] = {keyEvent(SDL_SCANCODE_Q, true), click,
+                                 finger(SDL_FINGERDOWN, 2, {-700, 400}), start};
+    for (bool any : {false, true}) {
+        button.anyInput = any;
+        for (const SDL_Event& e : presses) {
+            send(e);
+            const std::vector<std::string> got = calls.take();
+            EXPECT_EQ(std::count(got.begin(), got.end(), "click BotonPasar"), any ? 1 : 0)
+                << "event " << e.type << (any ? " with" : " without") << " anyInput";
+        }
+        send(keyEvent(SDL_SCANCODE_Q, false));
+        send(finger(SDL_FINGERUP, 2, {-700, 400}));
+        frame();
+    }
+    // An inactive title button takes nothing.
+    skip.setActive(false);
+    send(keyEvent(SDL_SCANCODE_Q, true));
+    EXPECT_TRUE(calls.take().empty());
+}
+
 TEST_F(Mapping, TypingIntoAFieldEndsWithItsText) {
     SceneObject& name = world.object("Nombre");
     name.setLayer(kUiLayer);
@@ -188,6 +223,37 @@ TEST_F(Mapping, TypingIntoAFieldEndsWithItsText) {
         << "five characters, one of two bytes, less one";
     send(keyEvent(SDL_SCANCODE_RETURN, true));
     EXPECT_EQ(calls.take(), std::vector<std::string>{"type Nombre Bri\xc3\xb1"});
+}
+
+TEST_F(Mapping, TextTheGameWritesIntoTheFieldBeingTypedIsKept) {
+    SceneObject& name = world.object("Nombre");
+    name.setLayer(kUiLayer);
+    InputField& field = name.add<InputField>();
+    field.text = "An";
+    world.frames(1);
+    const auto tap = [&] {
+        send(finger(SDL_FINGERDOWN, 1, {0, 0}));
+        send(finger(SDL_FINGERUP, 1, {0, 0}));
+    };
+    tap();
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "a");
+    send(text);
+    send(keyEvent(SDL_SCANCODE_RETURN, true));
+    EXPECT_EQ(calls.take(), std::vector<std::string>{"type Nombre Ana"});
+    field.text = "Ana B";  // a key of the on-screen keyboard
+    tap();
+    EXPECT_EQ(input.uiState(true).editing, "Ana B") << "typing goes on from the field's text";
+    field.text = "Ana Bo";  // written while typing
+    frame();
+    EXPECT_EQ(input.uiState(true).editing, "Ana Bo");
+    // A controller's button ends the typing with the text as it stands.
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERBUTTONDOWN;
+    pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    send(pad);
+    EXPECT_EQ(calls.take(), std::vector<std::string>{"type Nombre Ana Bo"});
 }
 
 }  // namespace
