@@ -231,6 +231,7 @@ int main(int argc, char** argv) {
         // The window writes the screenshot itself, from the frame it shows.
         const std::string shot = opt.screenshotFile;
         opt.screenshotFile.clear();
+        services.audio = [](mx::Engine& e) { return mx::openWindowAudio(e, std::cerr); };
         mx::HeadlessRun run(opt, std::cout, std::cerr, std::move(services));
         if (const int code = run.prepare(); code != mx::kExitOk) return code;
         mx::WindowOptions w;

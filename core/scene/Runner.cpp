@@ -6,6 +6,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "core/AudioSource.h"
 #include "core/Brisko.h"
 #include "core/DataFolder.h"
 #include "core/scene/DataError.h"
@@ -197,6 +198,7 @@ int HeadlessRun::prepare() {
         data_ = data;
         installGameData(engine, data_, std::move(extra));
         if (services_.screen) engine.setScreen(services_.screen(engine));
+        if (services_.audio) engine.mixer().setOutput(services_.audio(engine));
         engine.loadSceneNow(startIndex);
     } catch (const LoadError& e) {
         err_ << e.what() << "\n";

@@ -17,6 +17,7 @@
 
 namespace mx {
 
+class AudioOutput;
 struct GameData;
 
 /// Exit codes of a run.
@@ -73,6 +74,10 @@ struct RunServices {
     /// behaviours' captures). Empty: the headless screen, which draws nothing, so a screenshot
     /// is only a note.
     std::function<std::unique_ptr<Screen>(Engine& engine)> screen;
+    /// Opens where sound is heard, once the assets are known and before the first scene loads,
+    /// so that the first scene's music and cues play from its first frame. Empty, or a null
+    /// answer: silent.
+    std::function<std::shared_ptr<AudioOutput>(Engine& engine)> audio;
     /// Called before every frame, after the script's commands, with the frames run so far:
     /// a player of its own (the autopilot) feeds the input here.
     std::function<void(Engine& engine, std::int64_t framesRun)> beforeFrame;

@@ -79,6 +79,10 @@ private:
 
 }  // namespace
 
+std::shared_ptr<AudioOutput> openWindowAudio(Engine& engine, std::ostream& err) {
+    return SdlAudio::open(engine, err);
+}
+
 int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
     SdlVideo video;
     if (!video.ok) {
@@ -104,8 +108,9 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
         return 1;
     }
 
-    std::shared_ptr<SdlAudio> audio = SdlAudio::open(engine, err);
-    engine.mixer().setOutput(audio);
+    // The sound device was opened before the first scene loaded (see openWindowAudio), so its
+    // music is already playing; the window only keeps the volumes in line with the mixer.
+    auto* audio = dynamic_cast<SdlAudio*>(engine.mixer().output());
 
     EngineInput apply(engine);
     std::ofstream recordOut;
@@ -114,7 +119,6 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
         recordOut.open(options.recordFile);
         if (!recordOut) {
             err << "morbelix: cannot write \"" << options.recordFile << "\"\n";
-            engine.mixer().setOutput(nullptr);
             return 1;
         }
         recorder = std::make_unique<InputRecorder>(engine, apply, recordOut);
@@ -185,7 +189,6 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
         // The window goes: the engine's screen draws nothing from now on.
         engine.setScreen(std::make_unique<HeadlessScreen>());
     }
-    engine.mixer().setOutput(nullptr);
     return 0;
 }
 

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace mx {
 
+class AudioOutput;
 class Engine;
 class InputSink;
 
@@ -26,6 +28,11 @@ struct WindowOptions {
 
 /// Whether a display is there to open a window on.
 [[nodiscard]] bool displayAvailable();
+
+/// The sound device for a window session, to be opened before the first scene loads (the
+/// runner's audio service) so that the scene's music plays from its first frame. Null, after
+/// one line on `err`, on a machine without a device.
+[[nodiscard]] std::shared_ptr<AudioOutput> openWindowAudio(Engine& engine, std::ostream& err);
 
 /// Plays the engine's loaded scene in a window until the player closes it, the game quits or
 /// the frames are over. Returns 0, or 1 after a line on `err` when no window could be opened.
