@@ -145,9 +145,10 @@ struct Builder {
     }
 
     void text(const SceneObject& o, const std::string& s, const glm::vec4& rect, Color color,
-              float size, bool left, bool caret) {
+              float size, bool left, bool caret, Color outline = {0, 0, 0, 0}) {
         DrawItem d = quad(o, rect, color, nullptr);
         d.kind = DrawItem::Kind::Text;
+        d.outline = outline;
         d.text = s;
         d.fontSize = size;
         d.alignLeft = left;
@@ -180,7 +181,8 @@ struct Builder {
             } else if (const auto* sl = dynamic_cast<const Slider*>(c.get())) {
                 slider(o, *sl, track ? track->rect : glm::vec4{0, 0, 300, 30});
             } else if (const auto* t = dynamic_cast<const Text*>(c.get())) {
-                text(o, t->text, t->rect, t->color, static_cast<float>(t->fontSize), false, false);
+                text(o, t->text, t->rect, t->color, static_cast<float>(t->fontSize), false, false,
+                     t->outlineColor);
             } else if (const auto* in = dynamic_cast<const InputField*>(c.get())) {
                 const bool editing = ui.focused == o.id();
                 glm::vec4 box = in->rect;

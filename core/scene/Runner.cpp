@@ -99,6 +99,14 @@ int HeadlessRun::prepare() {
              << "\" (android, ios, linux, windows, macos, web)\n";
         return kExitBadArguments;
     }
+    // The language is given by code or name ("es", "es_ES", "Spanish"); the game sees its name.
+    if (std::string name; languageNamed(options_.language, name)) {
+        options_.language = name;
+    } else {
+        err_ << "morbelix: unknown language " << quoteText(options_.language)
+             << " (a code or name: " << knownLanguages() << ")\n";
+        return kExitBadArguments;
+    }
     if (!options_.inputScript.empty()) {
         try {
             script_ = InputScript::readFile(options_.inputScript);
@@ -199,6 +207,7 @@ int HeadlessRun::prepare() {
         installGameData(engine, data_, std::move(extra));
         if (services_.screen) engine.setScreen(services_.screen(engine));
         if (services_.audio) engine.mixer().setOutput(services_.audio(engine));
+        if (services_.beforeLoad) services_.beforeLoad(engine);
         engine.loadSceneNow(startIndex);
     } catch (const LoadError& e) {
         err_ << e.what() << "\n";

@@ -78,6 +78,9 @@ struct RunServices {
     /// so that the first scene's music and cues play from its first frame. Empty, or a null
     /// answer: silent.
     std::function<std::shared_ptr<AudioOutput>(Engine& engine)> audio;
+    /// Called once the services and the data are set, just before the first scene loads (the
+    /// front end restores what it keeps of earlier sessions here).
+    std::function<void(Engine& engine)> beforeLoad;
     /// Called before every frame, after the script's commands, with the frames run so far:
     /// a player of its own (the autopilot) feeds the input here.
     std::function<void(Engine& engine, std::int64_t framesRun)> beforeFrame;

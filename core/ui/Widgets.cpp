@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AudioSource.h"
 #include "core/Engine.h"
 
 namespace mx {
@@ -41,17 +42,25 @@ void Slider::setValue(float v) {
 
 void Slider::setValueQuiet(float v) { value_ = std::clamp(v, minValue, maxValue); }
 
+void Slider::onActiveChanged(bool on) {
+    float level = 0;
+    if (on && !mixerParameter.empty() && engine().mixer().getFloat(mixerParameter, level))
+        setValueQuiet(level);
+}
+
 void Slider::describe(Describe<Slider>& d) {
     d.field("minValue", &Slider::minValue)
         .field("maxValue", &Slider::maxValue)
         .property("value", &Slider::value, &Slider::setValueQuiet)
-        .field("onValueChanged", &Slider::onValueChanged);
+        .field("onValueChanged", &Slider::onValueChanged)
+        .field("mixerParameter", &Slider::mixerParameter);
 }
 
 void Text::describe(Describe<Text>& d) {
     d.field("text", &Text::text)
         .field("color", &Text::color)
         .field("fontSize", &Text::fontSize)
+        .field("outlineColor", &Text::outlineColor)
         .field("rect", &Text::rect);
 }
 

@@ -171,8 +171,7 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
             last = now;
             dt = std::clamp(dt, 1.0f / 1000, kMaxFrameDelta);
             sink.frameDelta(dt);
-            engine.ads().tick(dt);
-            engine.frame(dt);
+            engine.frame(dt);  // which also runs the advert on screen
             if (audio) audio->update();
             if (!options.screenshotFile.empty() &&
                 (engine.quitRequested() || (options.frames && n + 1 == *options.frames))) {
