@@ -8,6 +8,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "core/AnimationClip.h"
+
 namespace mx {
 
 /// How the front end synthesises a sound when it loads: one tone (a blip, a hit) or a tune of
@@ -47,14 +49,18 @@ class AssetStore {
 public:
     void addClip(AudioClip clip);
     void addSprite(Sprite sprite);
+    void addAnimation(AnimationSet set);
     [[nodiscard]] ClipRef clip(const std::string& name) const;
     [[nodiscard]] SpriteRef sprite(const std::string& name) const;
+    /// The clips of an animator controller; null when the assets have none for it.
+    [[nodiscard]] AnimationRef animation(const std::string& controller) const;
     [[nodiscard]] const std::map<std::string, ClipRef>& clips() const { return clips_; }
     [[nodiscard]] const std::map<std::string, SpriteRef>& sprites() const { return sprites_; }
 
 private:
     std::map<std::string, ClipRef> clips_;
     std::map<std::string, SpriteRef> sprites_;
+    std::map<std::string, AnimationRef> animations_;
 };
 
 /// Shared data assets: one instance per name for the whole run, starting from a built-in

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Animator.h"
 #include "core/Engine.h"
 #include "core/ParticleSystem.h"
 #include "core/Transform.h"
@@ -82,6 +83,23 @@ struct Builder {
         d.flipX = mirrored != r.flipX;
         d.color = r.color;
         d.sprite = r.sprite;
+        // The pose of the character's animator (on the object or one it is part of): a flash,
+        // a squash about the feet, a fade or blink, another frame.
+        for (const Transform* a = &t; a; a = a->parent())
+            if (const auto* animator = a->object().get<Animator>()) {
+                const AnimationPose pose = animator->pose();
+                if (pose == AnimationPose{}) break;
+                d.color = d.color * pose.tint;
+                const Vec2 upward = up / h;
+                const Vec2 feet = d.centre - upward * (d.size.y / 2);
+                d.size *= pose.scale;
+                d.centre = feet + upward * (d.size.y / 2);
+                if (!pose.frame.empty())
+                    if (SpriteRef frame = animator->engine().assets().sprite(pose.frame))
+                        d.sprite = frame;
+                break;
+            }
+        if (d.color.a <= 0) return;
         // Out of view: not drawn.
         const float reach = 0.5f * (d.size.x + d.size.y);
         if (std::abs(d.centre.x) - reach > kCanvasWidth / 2 ||

@@ -255,8 +255,8 @@ std::map<std::string, ScriptVerb> builtInVerbs() {
                      [](const Args& a) {
                          std::string name;
                          if (!languageNamed(a[0], name))
-                             throw std::runtime_error("unknown language " + quoteText(a[0]) +
-                                                      " (a code or name: es, Spanish, en, ...)");
+                             throw std::invalid_argument("unknown language " + quoteText(a[0]) +
+                                                         " (a code or name: es, Spanish, en, ...)");
                      },
                      [](ScriptHost& h, const Args& a) {
                          (void)languageNamed(a[0], scriptedPlatform(h).languageValue);
