@@ -243,6 +243,8 @@ void SdlRenderer::quad(const DrawItem& d, const Viewport& v) {
 }
 
 namespace {
+constexpr float kLabelWidthShare = 0.92f;
+
 std::uint32_t packed(Color c) {
     return static_cast<std::uint32_t>(byte(c.r)) << 24 |
            static_cast<std::uint32_t>(byte(c.g)) << 16 |
@@ -308,7 +310,8 @@ FittedText SdlRenderer::layoutOf(const DrawItem& d, const Viewport& v) {
     // A label fits its box, wrapped or smaller; a field being typed in stays one line.
     if (d.alignLeft || d.caret || d.text.empty())
         return FittedText{asked, {d.text}, 0, asked, true};
-    return fit(d.text, box.x, box.y, asked);
+    // A little air at the sides, so that a label in a framed sign keeps off the frame.
+    return fit(d.text, box.x * kLabelWidthShare, box.y, asked);
 }
 
 void SdlRenderer::text(const DrawItem& d, const Viewport& v) {
