@@ -17,7 +17,9 @@ class Engine;
 class InputSink;
 
 struct WindowOptions {
-    int width = 1280, height = 720;
+    /// The first window's size in points; 0: the largest 16:9 window within 90 % of the
+    /// display's usable area (see WindowSize.h).
+    int width = 0, height = 0;
     bool fullscreen = false;
     std::optional<std::int64_t> frames;  ///< stop after this many frames (tests); none: play on
     std::string recordFile;              ///< write the session's input here as an input script
