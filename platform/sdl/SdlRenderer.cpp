@@ -310,8 +310,11 @@ FittedText SdlRenderer::layoutOf(const DrawItem& d, const Viewport& v) {
     // A label fits its box, wrapped or smaller; a field being typed in stays one line.
     if (d.alignLeft || d.caret || d.text.empty())
         return FittedText{asked, {d.text}, 0, asked, true};
-    // A little air at the sides, so that a label in a framed sign keeps off the frame.
-    return fit(d.text, box.x * kLabelWidthShare, box.y, asked);
+    // A little air at the sides, so that a label in a framed sign keeps off the frame; a
+    // label that needs it all takes the whole box.
+    FittedText f = fit(d.text, box.x * kLabelWidthShare, box.y, asked);
+    if (!f.fits) f = fit(d.text, box.x, box.y, asked);
+    return f;
 }
 
 void SdlRenderer::text(const DrawItem& d, const Viewport& v) {
