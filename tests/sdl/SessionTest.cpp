@@ -106,15 +106,15 @@ TEST(Record, ARecordedSessionReplaysToTheSameTrace) {
 
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(const char* screen = "1280x720x24") {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -184,6 +184,28 @@ TEST(Window, DrawsTheLevelUnderAVirtualDisplayAndItsRecordingReplays) {
     // Positions too: the frames' delta times were replayed, not 1/60 s each.
     EXPECT_EQ(readAll(replayDump), readAll(dump));
     EXPECT_GT(readAll(dump).size(), 1000u);
+}
+
+// A square display without a window manager: the first window is 16:9 and fits it (90 % of its
+// width), and the picture is drawn at the window's size.
+TEST(Window, TheFirstWindowFitsTheDisplay) {
+    VirtualDisplay x("1000x1000x24");
+    ASSERT_FALSE(x.display().empty()) << "Xvfb (package xvfb) did not start";
+    const std::string bin = std::string(MX_BINARY_DIR) + "/morbelix";
+    const std::string shot = scratch("first-window.png"), err = scratch("first-window.err");
+    fs::remove(shot);
+    const std::string env = "DISPLAY=" + x.display() + " ASAN_OPTIONS=detect_leaks=0 ";
+    ASSERT_EQ(
+        std::system((env + bin + " --root " + std::string(MX_DATA_DIR) +
+                     " --scene 00inicio --frames 5 --screenshot " + shot + " >/dev/null 2>" + err)
+                        .c_str()),
+        0)
+        << readAll(err);
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    ASSERT_NE(s, nullptr) << "no screenshot: " << readAll(err);
+    EXPECT_EQ(s->w, 896);
+    EXPECT_EQ(s->h, 504);
+    SDL_FreeSurface(s);
 }
 
 }  // namespace
