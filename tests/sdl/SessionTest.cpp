@@ -13,6 +13,7 @@
 
 #include "platform/autopilot/Autopilot.h"
 #include "platform/sdl/InputSink.h"
+#include "platform/sqlite/SqliteSettings.h"
 #include "tests/sdl/LevelRun.h"
 
 namespace mx::test {
@@ -206,6 +207,41 @@ TEST(Window, TheFirstWindowFitsTheDisplay) {
     EXPECT_EQ(s->w, 896);
     EXPECT_EQ(s->h, 504);
     SDL_FreeSurface(s);
+}
+
+// A window session writes the game's log to the data folder, not to standard output, and keeps
+// the language chosen and the volumes for the next session, which starts from them.
+TEST(Window, TheLogGoesToTheDataFolderAndTheChoicesAreKept) {
+    VirtualDisplay x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb (package xvfb) did not start";
+    const std::string bin = std::string(MX_BINARY_DIR) + "/morbelix";
+    const fs::path data = scratch("kept-session");
+    fs::remove_all(data);
+    const std::string out = scratch("kept.out"), err = scratch("kept.err");
+    const std::string run = "DISPLAY=" + x.display() + " ASAN_OPTIONS=detect_leaks=0 " + bin +
+                            " --root " + std::string(MX_DATA_DIR) + " --scene nivel1 --frames 5" +
+                            " --data-dir " + data.string();
+    ASSERT_EQ(std::system((run + " --language es >" + out + " 2>" + err).c_str()), 0)
+        << readAll(err);
+    EXPECT_NE(readAll((data / "morbelix.log").string()).find("Hay internet"), std::string::npos);
+    EXPECT_EQ(readAll(out).find("Hay internet"), std::string::npos) << readAll(out);
+    std::ostringstream problems;
+    {
+        auto kept = SqliteSettings::open((data / SqliteSettings::kFileName).string(), problems);
+        EXPECT_EQ(kept->getString("frontEnd.language", ""), "Spanish");
+        EXPECT_EQ(kept->getFloat("frontEnd.volMusica", 1), 0);
+        // The player left the music low last time.
+        kept->setFloat("frontEnd.volMusica", -30);
+        ASSERT_TRUE(kept->save());
+    }
+    const std::string dump = scratch("kept-dump.json");
+    ASSERT_EQ(std::system((run + " --dump " + dump + " >" + out + " 2>" + err).c_str()), 0)
+        << readAll(err);
+    const std::string text = readAll(dump);
+    EXPECT_NE(text.find("\"volMusica\": -30"), std::string::npos) << "the volume came back";
+    auto kept = SqliteSettings::open((data / SqliteSettings::kFileName).string(), problems);
+    EXPECT_EQ(kept->getString("frontEnd.language", ""), "Spanish") << "kept without --language";
+    EXPECT_EQ(problems.str(), "");
 }
 
 }  // namespace
