@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/AudioSource.h"
 #include "core/Engine.h"
+#include "core/media/AudioSource.h"
 
 namespace mx {
 
@@ -92,7 +92,7 @@ void InputField::describe(Describe<InputField>& d) {
 
 void RawImage::describe(Describe<RawImage>& d) {
     d.field("texture", &RawImage::texture)
-        .field("uvRect", &RawImage::uvRect)
+        .field("textureWindow", &RawImage::textureWindow)
         .field("color", &RawImage::color)
         .field("rect", &RawImage::rect);
 }

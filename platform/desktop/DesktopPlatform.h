@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Platform.h"
+#include "core/services/Platform.h"
 
 struct ifaddrs;
 

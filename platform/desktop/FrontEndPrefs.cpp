@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "core/AudioSource.h"
 #include "core/Engine.h"
+#include "core/media/AudioSource.h"
 
 namespace mx {
 

@@ -2,7 +2,7 @@
 // supported and nothing ever shows (the stand-in panel of DesktopAds is behind an option).
 #pragma once
 
-#include "core/Ads.h"
+#include "core/services/Ads.h"
 
 namespace mx {
 

@@ -3,7 +3,7 @@
 // flash short; and the bundled characters have the clips the game's triggers call for.
 #include <gtest/gtest.h>
 
-#include "core/Animator.h"
+#include "core/media/Animator.h"
 #include "core/render/DrawList.h"
 #include "core/scene/AssetFiles.h"
 #include "core/scene/GameData.h"

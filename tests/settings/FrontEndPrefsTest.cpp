@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 #include "platform/desktop/FrontEndPrefs.h"
 #include "platform/sqlite/SqliteSettings.h"
 #include "tests/settings/TempFolder.h"
