@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Engine.h"
+#include "core/media/Animator.h"
 #include "core/media/ParticleSystem.h"
 #include "core/object/Transform.h"
 #include "core/render/ParallaxLayer.h"
@@ -83,6 +84,23 @@ struct Builder {
         d.flipX = mirrored != r.flipX;
         d.color = r.color;
         d.sprite = r.sprite;
+        // The pose of the character's animator (on the object or one it is part of): a flash,
+        // a squash about the feet, a fade or blink, another frame.
+        for (const Transform* a = &t; a; a = a->parent())
+            if (const auto* animator = a->object().get<Animator>()) {
+                const AnimationPose pose = animator->pose();
+                if (pose == AnimationPose{}) break;
+                d.color = d.color * pose.tint;
+                const Vec2 upward = up / h;
+                const Vec2 feet = d.centre - upward * (d.size.y / 2);
+                d.size *= pose.scale;
+                d.centre = feet + upward * (d.size.y / 2);
+                if (!pose.frame.empty())
+                    if (SpriteRef frame = animator->engine().assets().sprite(pose.frame))
+                        d.sprite = frame;
+                break;
+            }
+        if (d.color.a <= 0) return;
         const auto* layer = o.get<ParallaxLayer>();
         if (layer && layer->isLive()) {
             parallax(std::move(d), *layer, {p.x, p.y}, r.sortingOrder);
@@ -174,9 +192,10 @@ struct Builder {
     }
 
     void text(const SceneObject& o, const std::string& s, const glm::vec4& rect, Color color,
-              float size, bool left, bool caret) {
+              float size, bool left, bool caret, Color outline = {0, 0, 0, 0}) {
         DrawItem d = quad(o, rect, color, nullptr);
         d.kind = DrawItem::Kind::Text;
+        d.outline = outline;
         d.text = s;
         d.fontSize = size;
         d.alignLeft = left;
@@ -209,7 +228,8 @@ struct Builder {
             } else if (const auto* sl = dynamic_cast<const Slider*>(c.get())) {
                 slider(o, *sl, track ? track->rect : glm::vec4{0, 0, 300, 30});
             } else if (const auto* t = dynamic_cast<const Text*>(c.get())) {
-                text(o, t->text, t->rect, t->color, static_cast<float>(t->fontSize), false, false);
+                text(o, t->text, t->rect, t->color, static_cast<float>(t->fontSize), false, false,
+                     t->outlineColor);
             } else if (const auto* in = dynamic_cast<const InputField*>(c.get())) {
                 const bool editing = ui.focused == o.id();
                 glm::vec4 box = in->rect;

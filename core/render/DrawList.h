@@ -19,19 +19,20 @@ class Engine;
 struct DrawItem {
     enum class Kind { Quad, Text };
     Kind kind = Kind::Quad;
-    bool ui = false;           ///< on the canvas (true) or in the world
-    std::uint64_t object = 0;  ///< id of the scene object it shows (0: the front end's own)
-    Vec2 centre{0, 0};         ///< canvas units
-    Vec2 size{0, 0};           ///< canvas units, before turning
-    float angle = 0;           ///< degrees, anticlockwise
-    bool flipX = false;        ///< mirrored left to right before turning
-    Color color;               ///< tint and alpha; the colour itself for a flat rectangle
-    SpriteRef sprite;          ///< null: a flat rectangle
-    glm::vec4 uv{0, 0, 1, 1};  ///< window of the picture drawn: x, y, width, height in 0-1
-    std::string text;          ///< Kind::Text
-    float fontSize = 24;       ///< canvas units
-    bool alignLeft = false;    ///< text from the box's left edge (input fields), else centred
-    bool caret = false;        ///< a caret after the text (an input field being edited)
+    bool ui = false;            ///< on the canvas (true) or in the world
+    std::uint64_t object = 0;   ///< id of the scene object it shows (0: the front end's own)
+    Vec2 centre{0, 0};          ///< canvas units
+    Vec2 size{0, 0};            ///< canvas units, before turning
+    float angle = 0;            ///< degrees, anticlockwise
+    bool flipX = false;         ///< mirrored left to right before turning
+    Color color;                ///< tint and alpha; the colour itself for a flat rectangle
+    SpriteRef sprite;           ///< null: a flat rectangle
+    glm::vec4 uv{0, 0, 1, 1};   ///< window of the picture drawn: x, y, width, height in 0-1
+    std::string text;           ///< Kind::Text
+    float fontSize = 24;        ///< canvas units
+    bool alignLeft = false;     ///< text from the box's left edge (input fields), else centred
+    bool caret = false;         ///< a caret after the text (an input field being edited)
+    Color outline{0, 0, 0, 0};  ///< Kind::Text: colour of a line drawn round each letter
 };
 
 /// The front end's part of what the canvas looks like: the button held down, the text field

@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/WindowSize.h"
 
 namespace mx {
 
@@ -77,7 +78,36 @@ private:
     SdlInput& input_;
 };
 
+// The window's place and size before it went fullscreen, to come back to: without a window
+// manager nothing else restores them, and the picture would be drawn for the old size.
+struct Windowed {
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    WindowSize size;
+    static Windowed of(SDL_Window* w) {
+        Windowed s;
+        SDL_GetWindowPosition(w, &s.x, &s.y);
+        SDL_GetWindowSize(w, &s.size.width, &s.size.height);
+        return s;
+    }
+};
+
+void toggleFullscreen(SDL_Window* window, Windowed& windowed) {
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) {
+        windowed = Windowed::of(window);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, windowed.size.width, windowed.size.height);
+    SDL_SetWindowPosition(window, windowed.x, windowed.y);
+}
+
 }  // namespace
+
+std::shared_ptr<AudioOutput> openWindowAudio(Engine& engine, std::ostream& err) {
+    return SdlAudio::open(engine, err);
+}
 
 int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
     SdlVideo video;
@@ -86,8 +116,14 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The first window fits the display; a size given by the caller is taken as it is.
+    WindowSize first{options.width, options.height};
+    if (SDL_Rect usable; !options.width && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        first = firstWindowSize(usable.w, usable.h);
+    else if (!options.width)
+        first = {};
     WindowPtr window(SDL_CreateWindow(
-        "Morbelix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+        "Morbelix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.width, first.height,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
             (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!window) {
@@ -104,8 +140,9 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
         return 1;
     }
 
-    std::shared_ptr<SdlAudio> audio = SdlAudio::open(engine, err);
-    engine.mixer().setOutput(audio);
+    // The sound device was opened before the first scene loaded (see openWindowAudio), so its
+    // music is already playing; the window only keeps the volumes in line with the mixer.
+    auto* audio = dynamic_cast<SdlAudio*>(engine.mixer().output());
 
     EngineInput apply(engine);
     std::unique_ptr<InputRecorder> recorder;
@@ -121,6 +158,8 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
         Uint64 last = SDL_GetPerformanceCounter();
         const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
         bool open = true;
+        Windowed windowed;
+        if (!options.fullscreen) windowed = Windowed::of(window.get());
         for (std::int64_t n = 0;
              open && !engine.quitRequested() && (!options.frames || n < *options.frames); ++n) {
             if (recorder) recorder->setFrame(n);
@@ -134,9 +173,7 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
                                        e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
                                       (e.key.keysym.mod & KMOD_ALT)));
                 if (toggle) {
-                    const bool full =
-                        SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    toggleFullscreen(window.get(), windowed);
                     continue;
                 }
                 // A rewarded video on screen is skipped by Escape or a click, and takes
@@ -160,8 +197,7 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
             last = now;
             dt = std::clamp(dt, 1.0f / 1000, kMaxFrameDelta);
             sink.frameDelta(dt);
-            engine.ads().tick(dt);
-            engine.frame(dt);
+            engine.frame(dt);            // which also runs the advert on screen
             if (audio) audio->update();  // also remakes sounds whose recipes were reloaded
             if (!options.screenshotFile.empty() &&
                 (engine.quitRequested() || (options.frames && n + 1 == *options.frames))) {
@@ -180,7 +216,6 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
         // The window goes: the engine's screen draws nothing from now on.
         engine.setScreen(std::make_unique<HeadlessScreen>());
     }
-    engine.mixer().setOutput(nullptr);
     return result;
 }
 

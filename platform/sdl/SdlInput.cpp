@@ -104,6 +104,7 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             if (e.key.repeat) return;
             keys_.insert(sc);
             pressAnyInputButton(sink);
+            touch_.hide();
             // The game pauses on the key "p"; Escape pauses too, and is passed on by its name.
             if (sc == SDL_SCANCODE_P || sc == SDL_SCANCODE_ESCAPE) sink.key("p");
             if (sc == SDL_SCANCODE_ESCAPE) sink.key("escape");
@@ -176,6 +177,7 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             return;
         case SDL_CONTROLLERAXISMOTION: {
             Pad& pad = pads_[e.caxis.which];
+            if (stickValue(e.caxis.value) != 0) touch_.hide();
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) pad.stick.x = stickValue(e.caxis.value);
             // SDL's y grows downwards; the game's upwards.
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) pad.stick.y = -stickValue(e.caxis.value);
@@ -193,6 +195,7 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             touch_.setFocusedField(0);
             endEdit(sink);
             pad.buttons.insert(b);
+            touch_.hide();
             if (b == SDL_CONTROLLER_BUTTON_START) {
                 pressAnyInputButton(sink);
                 sink.key("p");

@@ -62,7 +62,10 @@ void TouchControls::slideTo(SceneObject& o, Vec2 canvas, InputSink& sink) {
 
 void TouchControls::down(std::int64_t finger, Vec2 p, Engine& engine, InputSink& sink) {
     Touch t;
-    if (SceneObject* w = widgetAt(engine, p)) {
+    SceneObject* w = widgetAt(engine, p);
+    // A mouse (finger -1) clicking the scene's buttons is no sign of a touch screen.
+    if (finger >= 0 || !w) shown_ = true;
+    if (w) {
         t = {Role::Widget, w->id()};
         if (w->get<Slider>()) slideTo(*w, p, sink);
         focused_ = w->get<InputField>() ? w->id() : 0;
@@ -132,6 +135,7 @@ std::uint64_t TouchControls::pressedObject() const {
 }
 
 void TouchControls::appendOverlay(Engine& engine, std::vector<DrawItem>& items) const {
+    if (!shown_) return;
     auto add = [&](const char* sprite, Vec2 centre, float size, Color flat, bool down) {
         DrawItem d;
         d.ui = true;

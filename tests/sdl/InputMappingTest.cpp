@@ -111,6 +111,35 @@ TEST_F(Mapping, FingersWorkTheStickAndButtonsTogether) {
     EXPECT_TRUE(frame().empty());
 }
 
+TEST_F(Mapping, TheOnScreenControlsShowOnATouchAndGoWithKeysOrAController) {
+    auto overlay = [&] {
+        std::vector<DrawItem> items;
+        input.touch().appendOverlay(world.engine, items);
+        return items.size();
+    };
+    EXPECT_FALSE(input.touch().shown());
+    EXPECT_EQ(overlay(), 0u) << "nothing covers the corners before a touch";
+    send(finger(SDL_FINGERDOWN, 1, {0, 0}));
+    send(finger(SDL_FINGERUP, 1, {0, 0}));
+    EXPECT_TRUE(input.touch().shown());
+    EXPECT_GT(overlay(), 0u);
+    send(keyEvent(SDL_SCANCODE_RIGHT, true));
+    EXPECT_FALSE(input.touch().shown()) << "a key hides them";
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    mouse.button.x = 960;
+    mouse.button.y = 540;
+    send(mouse);
+    EXPECT_TRUE(input.touch().shown()) << "a mouse press on the game shows them";
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERBUTTONDOWN;
+    pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    send(pad);
+    EXPECT_FALSE(input.touch().shown()) << "a controller hides them";
+    EXPECT_EQ(overlay(), 0u);
+}
+
 TEST_F(Mapping, FingersAndMouseClickTheScenesButtons) {
     SceneObject& magic = world.object("botonMagia");
     magic.setLayer(kUiLayer);
