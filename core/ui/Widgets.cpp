@@ -27,7 +27,9 @@ bool Button::click() {
 }
 
 void Button::describe(Describe<Button>& d) {
-    d.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+    d.field("interactable", &Button::interactable)
+        .field("back", &Button::back)
+        .field("onClick", &Button::onClick);
 }
 
 void Slider::setValue(float v) {

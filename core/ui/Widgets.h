@@ -36,6 +36,9 @@ private:
 class Button final : public Component {
 public:
     bool interactable = true;
+    /// The screen's way back: Escape or a controller's B presses it while the keys work the
+    /// screen's widgets (the desktop front end).
+    bool back = false;
     std::vector<UiBinding> onClick;
     /// Simulates a click (input scripts, the desktop front end). Returns false when the
     /// button is inactive, disabled or not interactable.
