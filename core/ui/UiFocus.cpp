@@ -49,8 +49,18 @@ SceneObject* UiFocus::current(Engine& engine) {
     const std::vector<Target> all = targets(engine);
     for (const Target& t : all)
         if (t.object->id() == id_) return t.object;
-    id_ = all.empty() ? 0 : all.front().object->id();
-    return all.empty() ? nullptr : all.front().object;
+    if (all.empty()) {
+        id_ = 0;
+        return nullptr;
+    }
+    // The first widget of the topmost canvas (the last drawn): a panel over a screen takes it.
+    const Transform* top = &all.back().object->transform().root();
+    for (const Target& t : all)
+        if (&t.object->transform().root() == top) {
+            id_ = t.object->id();
+            return t.object;
+        }
+    return nullptr;
 }
 
 bool UiFocus::move(Engine& engine, Vec2 direction) {

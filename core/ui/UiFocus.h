@@ -28,7 +28,8 @@ public:
     [[nodiscard]] static std::vector<Target> targets(Engine& engine);
 
     /// The focused widget. When the one focused before is no longer a target (its panel
-    /// closed, the scene changed), the focus goes to the first target; null when there is none.
+    /// closed, the scene changed), the focus goes to the first target of the topmost canvas
+    /// (the last root drawn, so a panel over a screen takes it); null when there is none.
     SceneObject* current(Engine& engine);
     /// Moves to the target nearest in `direction` (a unit step: (1, 0) right, (0, 1) up):
     /// among those whose centre lies that way, the one closest along it, sideways distance

@@ -235,6 +235,14 @@ TEST_F(Focus, ArrowsMoveTheFocusAndEnterSpaceOrEscapePress) {
         EXPECT_EQ(focused(), st.focus) << SDL_GetScancodeName(st.key);
     }
     EXPECT_TRUE(frame().empty()) << "keys the focus took are not held for play";
+    // A panel over the screen takes the focus once the focused widget goes.
+    SceneObject& panel = world.object("Panel");
+    panel.setLayer(kUiLayer);
+    panel.add<Image>().rect = {0, 0, 300, 100};
+    panel.add<Button>();
+    findObjectByPath(world.engine, "Canvas/Nombre")->setActive(false);
+    world.frames(1);
+    EXPECT_EQ(focused(), "Panel");
 }
 
 TEST_F(Focus, APadAndItsStickWorkTheFocusTooAndAPlayerInPlayTakesTheKeys) {
