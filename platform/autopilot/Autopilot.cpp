@@ -4,8 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Brisko.h"
 #include "core/Engine.h"
 #include "core/Transform.h"
+#include "core/scene/InputScript.h"
+#include "core/ui/Widgets.h"
 #include "platform/sdl/InputSink.h"
 
 namespace mx {
@@ -16,17 +19,34 @@ bool isVirus(const SceneObject& o) {
     return o.tag() == "enemigo" || o.tag() == "enemigoDos" || o.tag() == "enemigoTres";
 }
 
-bool isPickup(const SceneObject& o) {
+bool has(const SceneObject& o, const char* type) {
     for (const auto& c : o.components())
-        if (c && c->isLive() && (c->typeName() == "items" || c->typeName() == "itemReloj"))
-            return true;
+        if (c && c->isLive() && c->typeName() == type) return true;
     return false;
 }
+
+bool isPickup(const SceneObject& o) { return has(o, "items") || has(o, "itemReloj"); }
 
 Vec2 at(const SceneObject& o) {
     const Vec3 p = o.transform().position();
     return {p.x, p.y};
 }
+
+Button* pressable(SceneObject* o) {
+    if (!o) return nullptr;
+    auto* b = o->get<Button>();
+    return b && b->isLive() && b->interactable ? b : nullptr;
+}
+
+// The friendly character's bar, as the player sees it: low means it wants help.
+constexpr const char* kFriendBar = "CanvasDumak/barraSalud";
+constexpr float kFriendLow = 0.5f;
+// What a helping hand costs; the autopilot keeps a little over it.
+constexpr std::int32_t kHelpCost = 500;
+// Frames between two uses of the magic, so one crowd takes one use.
+constexpr std::int64_t kMagicPause = 300;
+// Frames over which it must have moved, or it tries a way round.
+constexpr std::int64_t kStuckFrames = 90;
 
 }  // namespace
 
@@ -39,58 +59,130 @@ void Autopilot::setButton(const std::string& name, bool on, InputSink& sink) {
         sink.release(name);
 }
 
-void Autopilot::drive(Engine& engine, InputSink& sink) {
-    ++frames_;
-    SceneObject* player = engine.findWithTag("Player");
+void Autopilot::click(SceneObject& object, InputSink& sink) {
+    if (Button* b = pressable(&object)) {
+        pressed_.push_back(object.path());
+        sink.click(*b);
+    }
+}
+
+void Autopilot::goOn(Engine& engine, InputSink& sink) {
+    // Read the screen for a moment, then press; again after as long if nothing happened.
+    if (sceneFrames_ % readFrames != 0) return;
+    for (const std::string& path : buttons)
+        if (SceneObject* o = findObjectByPath(engine, path); pressable(o)) {
+            click(*o, sink);
+            return;
+        }
+}
+
+Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool& fire) {
     Vec2 steer{0, 0};
-    bool fire = false;
-    if (player) {
-        const Vec2 me = at(*player);
-        const bool facingRight = player->transform().right().x >= 0;
-        float nearestPickup = std::numeric_limits<float>::max();
-        Vec2 toPickup{0, 0};
-        float nearestVirus = std::numeric_limits<float>::max();
-        const SceneObject* target = nullptr;
-        Vec2 away{0, 0};
-        for (SceneObject* o : engine.objects()) {
-            if (!o->activeInTree() || o == player) continue;
-            const Vec2 d = at(*o) - me;
-            const float dist = glm::length(d);
-            if (isVirus(*o)) {
-                // Every virus close by pushes, the closer the harder: a crowd pushes most.
-                if (dist < crowdRadius && dist > 1e-3f) away -= d / (dist * dist);
-                if (dist < range && dist < nearestVirus) {
-                    nearestVirus = dist;
-                    target = o;
-                }
-            } else if (isPickup(*o) && dist < nearestPickup) {
+    const Vec2 me = at(player);
+    const bool facingRight = player.transform().right().x >= 0;
+    float nearestPickup = std::numeric_limits<float>::max();
+    Vec2 toPickup{0, 0};
+    float nearestVirus = std::numeric_limits<float>::max();
+    const SceneObject* target = nullptr;
+    const SceneObject* goal = nullptr;
+    const SceneObject* friendly = nullptr;
+    Vec2 away{0, 0};
+    int crowd = 0;
+    for (SceneObject* o : engine.objects()) {
+        if (!o->activeInTree() || o == &player) continue;
+        const Vec2 d = at(*o) - me;
+        const float dist = glm::length(d);
+        if (isVirus(*o)) {
+            // Every virus close by pushes, the closer the harder: a crowd pushes most.
+            if (dist < crowdRadius && dist > 1e-3f) {
+                away -= d / (dist * dist);
+                ++crowd;
+            }
+            if (dist < range && dist < nearestVirus) {
+                nearestVirus = dist;
+                target = o;
+            }
+        } else if (isPickup(*o)) {
+            if (dist < pickupReach && dist < nearestPickup) {
                 nearestPickup = dist;
                 toPickup = d;
             }
+        } else if (!goal && has(*o, "metaNivel")) {
+            goal = o;
+        } else if (!friendly && has(*o, "dumakComportamiento")) {
+            friendly = o;
         }
-        steer += away * 6.0f;
-        if (target) {
-            const Vec2 d = at(*target) - me;
-            const bool ahead = (d.x >= 0) == facingRight;
-            // Line up with it, a few units away, facing it; fire once it is in line.
-            if (std::abs(d.y) > 0.3f) steer.y += d.y > 0 ? 0.8f : -0.8f;
-            if (std::abs(d.x) < 2.5f)
-                steer.x -= d.x >= 0 ? 1.0f : -1.0f;
-            else if (!ahead || std::abs(d.x) > 6)
-                steer.x += d.x >= 0 ? 1.0f : -1.0f;
-            fire = ahead && std::abs(d.y) < lineHeight;
-        } else if (nearestPickup < std::numeric_limits<float>::max()) {
-            if (nearestPickup > 0.2f) steer += glm::normalize(toPickup);
+    }
+    // A crowd closing in: the magic, when its button is on show.
+    if (crowd >= magicCrowd && frames_ - lastMagic_ > kMagicPause)
+        if (SceneObject* m = engine.find("botonMagia"); pressable(m)) {
+            lastMagic_ = frames_;
+            click(*m, sink);
+        }
+    // The friendly character wants help while its bar is low, if the points pay for it.
+    bool help = false;
+    if (friendly) {
+        const auto* bar = findObjectByPath(engine, kFriendBar);
+        const auto* img = bar ? bar->get<Image>() : nullptr;
+        const std::int32_t points = engine.dataAssets().get<Brisko>()->puntuacionJugador;
+        help = img && img->fillAmount() < kFriendLow && points >= 2 * kHelpCost;
+    }
+    steer += away * 6.0f;
+    if (target) {
+        const Vec2 d = at(*target) - me;
+        const bool ahead = (d.x >= 0) == facingRight;
+        // Line up with it, a few units away, facing it; fire once it is in line.
+        if (std::abs(d.y) > 0.3f) steer.y += d.y > 0 ? 0.8f : -0.8f;
+        if (std::abs(d.x) < 2.5f)
+            steer.x -= d.x >= 0 ? 1.0f : -1.0f;
+        else if (!ahead || std::abs(d.x) > 6)
+            steer.x += d.x >= 0 ? 1.0f : -1.0f;
+        fire = ahead && std::abs(d.y) < lineHeight;
+    } else if (nearestPickup < std::numeric_limits<float>::max()) {
+        if (nearestPickup > 0.2f) steer += glm::normalize(toPickup);
+    } else {
+        const SceneObject* to = help ? friendly : goal;
+        if (to) {
+            const Vec2 d = at(*to) - me;
+            if (glm::length(d) > 0.1f) steer += glm::normalize(d);
         } else {
             steer.x = 0.6f;  // nothing about: move on through the level
         }
-        // Keep off the top and bottom edges, where a crowd would corner it.
-        if (me.y > 2.6f) steer.y -= 0.5f;
-        if (me.y < -3.2f) steer.y += 0.5f;
-        if (glm::length(steer) > 1) steer = glm::normalize(steer);
-        // Round to steps of 1/8 so the input changes only now and then, as a thumb's would.
-        steer = glm::round(steer * 8.0f) / 8.0f;
+        // Not moved for a while: try a way round, up first, then down.
+        if (frames_ - markFrame_ >= kStuckFrames) {
+            if (glm::length(me - mark_) < 0.5f)
+                detour_ = detour_ > 0 ? -1.0f : 1.0f;
+            else
+                detour_ = 0;
+            mark_ = me;
+            markFrame_ = frames_;
+        }
+        steer.y += detour_;
     }
+    // Keep off the top and bottom edges, where a crowd would corner it.
+    if (me.y > 2.6f && detour_ <= 0) steer.y -= 0.5f;
+    if (me.y < -3.2f && detour_ >= 0) steer.y += 0.5f;
+    if (glm::length(steer) > 1) steer = glm::normalize(steer);
+    // Round to steps of 1/8 so the input changes only now and then, as a thumb's would.
+    return glm::round(steer * 8.0f) / 8.0f;
+}
+
+void Autopilot::drive(Engine& engine, InputSink& sink) {
+    ++frames_;
+    if (engine.sceneName() != scene_) {
+        scene_ = engine.sceneName();
+        sceneFrames_ = 0;
+        detour_ = 0;
+        mark_ = {0, 0};
+        markFrame_ = frames_;
+    }
+    ++sceneFrames_;
+    Vec2 steer{0, 0};
+    bool fire = false;
+    if (SceneObject* player = engine.findWithTag("Player"))
+        steer = play(engine, *player, sink, fire);
+    else
+        goOn(engine, sink);
     for (const char* axis : {"Horizontal", "Vertical"}) {
         const float v = axis[0] == 'H' ? steer.x : steer.y;
         const float was = axis[0] == 'H' ? steer_.x : steer_.y;
