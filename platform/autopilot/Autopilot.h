@@ -38,10 +38,10 @@ public:
     int readFrames = 60;
     /// The buttons that lead on where no player is in play, by object path; the first live one
     /// on show is pressed: the title's skip, the name entry's play, the menu's new game, game
-    /// over's play again, the final scene's way back to the menu.
-    std::vector<std::string> buttons{"Canvas/BotonPasar", "PantallaNombre/BotonJugar",
+    /// over's play again, the final scene's way back to the menu, and the older menu's play.
+    std::vector<std::string> buttons{"Canvas/BotonPasar",        "PantallaNombre/BotonJugar",
                                      "Canvas/BotonNuevaPartida", "Canvas/BotonOtra",
-                                     "Canvas/BotonVolver"};
+                                     "Canvas/BotonVolver",       "Canvas/BotonNiveles"};
 
     /// Decides this frame's input and writes what changed to `sink`.
     void drive(Engine& engine, InputSink& sink);

@@ -3,14 +3,19 @@
 // when viruses close in, once a crowd.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/Brisko.h"
 #include "core/Transform.h"
 #include "core/render/View.h"
 #include "core/ui/Widgets.h"
 #include "platform/autopilot/Autopilot.h"
 #include "platform/sdl/InputSink.h"
+#include "tests/sdl/LevelRun.h"
 #include "tests/support/Harness.h"
 
 namespace mx::test {
@@ -94,6 +99,77 @@ TEST(Autopilot, UnleashesTheMagicOnceACrowdClosesIn) {
     EXPECT_TRUE(frames(10).empty()) << "no magic to use";
     magia.interactable = true;
     EXPECT_EQ(frames(60), std::vector<std::string>{"botonMagia"}) << "one crowd, one use";
+}
+
+// The bundled game from `scene`, played by the autopilot: the scenes it goes through, in order.
+struct Chain {
+    std::unique_ptr<HeadlessRun> run;
+    std::vector<std::string> scenes;
+    std::ostringstream out, err;
+
+    explicit Chain(const std::string& scene) {
+        RunOptions o = levelOptions(0, scene);
+        o.recordTrace = false;
+        run = std::make_unique<HeadlessRun>(o, out, err);
+        EXPECT_EQ(run->prepare(), kExitOk) << err.str();
+        EXPECT_EQ(run->run(), kExitOk) << err.str();
+        scenes.push_back(engine().sceneName());
+    }
+    Engine& engine() { return run->engine(); }
+    /// Plays until `scene` loads once more, or `seconds` of game time are over.
+    void playUntil(const std::string& scene, double seconds) {
+        Autopilot pilot;
+        EngineInput input(engine());
+        const double end = engine().clock().time + seconds;
+        const auto before = std::count(scenes.begin(), scenes.end(), scene);
+        while (engine().clock().time < end && !engine().quitRequested() &&
+               std::count(scenes.begin(), scenes.end(), scene) == before) {
+            pilot.drive(engine(), input);
+            engine().frame(1.0f / kRunFramesPerSecond);
+            if (engine().sceneName() != scenes.back()) scenes.push_back(engine().sceneName());
+        }
+    }
+    [[nodiscard]] std::string seen() const {
+        std::string s;
+        for (const auto& n : scenes) s += n + " ";
+        return s;
+    }
+};
+
+TEST(Autopilot, GoesFromTheFirstScreenThroughEveryScreenIntoTheFirstLevel) {
+    Chain c("");
+    ASSERT_EQ(c.engine().sceneIndex(), 0);
+    c.playUntil("nivel1", 20);
+    ASSERT_EQ(c.scenes.back(), "nivel1") << c.seen();
+    // Each screen on the way is left once, by its button or its timer.
+    for (std::size_t i = 0; i + 1 < c.scenes.size(); ++i)
+        EXPECT_EQ(std::count(c.scenes.begin(), c.scenes.end(), c.scenes[i]), 1) << c.seen();
+    EXPECT_TRUE(c.err.str().empty()) << c.err.str();
+}
+
+TEST(Autopilot, FromTheLastLevelsEndToTheFinalSceneAndIntoANewGame) {
+    // The last level of the build list, started with the points of a whole game played, the
+    // player brought to its goal when it has one.
+    std::string last;
+    {
+        Chain probe("");
+        for (int n = 1; n <= 9; ++n)
+            if (probe.engine().sceneIndexOf("nivel" + std::to_string(n)) >= 0)
+                last = "nivel" + std::to_string(n);
+    }
+    ASSERT_FALSE(last.empty());
+    Chain c(last);
+    c.engine().dataAssets().get<Brisko>()->puntuacionJugador = 200000;
+    if (SceneObject* goal = c.engine().find("meta"))
+        c.engine().findWithTag("Player")->transform().setPosition(goal->transform().position() -
+                                                                  Vec3(3, 0, 0));
+    c.playUntil("04escenaFinal", 120);
+    ASSERT_EQ(c.scenes.back(), "04escenaFinal") << c.seen();
+    c.playUntil("01menu", 10);
+    ASSERT_EQ(c.scenes.back(), "01menu") << "the final scene's button: " << c.seen();
+    c.playUntil("nivel1", 10);
+    EXPECT_EQ(c.scenes.back(), "nivel1") << "a new game from the menu: " << c.seen();
+    EXPECT_TRUE(c.err.str().empty()) << c.err.str();
 }
 
 }  // namespace
