@@ -27,6 +27,11 @@ bool has(const SceneObject& o, const char* type) {
 
 bool isPickup(const SceneObject& o) { return has(o, "items") || has(o, "itemReloj"); }
 
+// A portal of a pair or a teleporter: a way past a wall or bar doors.
+bool isWayAcross(const SceneObject& o) {
+    return has(o, "teletransporte") || has(o, "teletransporteNuevo");
+}
+
 Vec2 at(const SceneObject& o) {
     const Vec3 p = o.transform().position();
     return {p.x, p.y};
@@ -47,6 +52,11 @@ constexpr std::int32_t kHelpCost = 500;
 constexpr std::int64_t kMagicPause = 300;
 // Frames over which it must have moved, or it tries a way round.
 constexpr std::int64_t kStuckFrames = 90;
+// How long it makes for a way across, and steps back from a goal that asks for more points.
+constexpr std::int64_t kCrossingFrames = 480;
+constexpr std::int64_t kRetreatFrames = 240;
+// Farthest a way across may be to be taken.
+constexpr float kCrossingReach = 12;
 
 }  // namespace
 
@@ -66,9 +76,34 @@ void Autopilot::click(SceneObject& object, InputSink& sink) {
     }
 }
 
+bool Autopilot::furthestLevel(Engine& engine, InputSink& sink) {
+    SceneObject* list = findObjectByPath(engine, levelList);
+    if (!list) return false;
+    SceneObject* last = nullptr;
+    std::vector<Transform*> open{&list->transform()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        // Depth first in tree order, so the last one met is the last in the tree.
+        const auto& kids = t->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) open.push_back(*it);
+        if (pressable(&t->object()) && t->object().activeInTree()) last = &t->object();
+    }
+    if (!last) return false;
+    click(*last, sink);
+    return true;
+}
+
 void Autopilot::goOn(Engine& engine, InputSink& sink) {
     // Read the screen for a moment, then press; again after as long if nothing happened.
     if (sceneFrames_ % readFrames != 0) return;
+    if (afterGameOver_) {
+        if (SceneObject* o = findObjectByPath(engine, backToMenu); pressable(o)) {
+            click(*o, sink);
+            return;
+        }
+        if (furthestLevel(engine, sink)) return;
+    }
     for (const std::string& path : buttons)
         if (SceneObject* o = findObjectByPath(engine, path); pressable(o)) {
             click(*o, sink);
@@ -86,6 +121,7 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
     const SceneObject* target = nullptr;
     const SceneObject* goal = nullptr;
     const SceneObject* friendly = nullptr;
+    std::vector<const SceneObject*> ways;
     Vec2 away{0, 0};
     int crowd = 0;
     for (SceneObject* o : engine.objects()) {
@@ -109,6 +145,8 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
             }
         } else if (!goal && has(*o, "metaNivel")) {
             goal = o;
+        } else if (isWayAcross(*o)) {
+            ways.push_back(o);
         } else if (!friendly && has(*o, "dumakComportamiento")) {
             friendly = o;
         }
@@ -142,10 +180,43 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
         if (nearestPickup > 0.2f) steer += glm::normalize(toPickup);
     } else {
         const SceneObject* to = help ? friendly : goal;
+        if (goal && !help) {
+            const float gap = std::abs(at(*goal).x - me.x);
+            // Nearer the goal than ever: the way is open. Not for a while: it is barred, and a
+            // portal or teleporter on this side (behind or about here) is the way across.
+            if (gap < bestGap_ - 1 || bestGap_ == 0) {
+                bestGap_ = gap;
+                bestFrame_ = frames_;
+                crossing_ = 0;
+            } else if (!crossing_ &&
+                       frames_ - bestFrame_ > static_cast<std::int64_t>(barredSeconds * 60)) {
+                const float ahead = at(*goal).x >= me.x ? 1.0f : -1.0f;
+                float nearest = kCrossingReach;
+                for (const SceneObject* w : ways) {
+                    const Vec2 d = at(*w) - me;
+                    if (d.x * ahead < 0.5f && glm::length(d) < nearest) {
+                        nearest = glm::length(d);
+                        crossing_ = w->id();
+                    }
+                }
+                crossingUntil_ = frames_ + kCrossingFrames;
+                bestFrame_ = frames_;
+            }
+            if (crossing_ && frames_ > crossingUntil_) crossing_ = 0;
+            if (crossing_)
+                if (SceneObject* w = engine.objectById(crossing_)) to = w;
+            // At the goal and still here: it asks for more points; step back and fight on.
+            if (gap < 1.0f && retreatUntil_ < frames_ - kRetreatFrames)
+                retreatUntil_ = frames_ + kRetreatFrames;
+            if (frames_ < retreatUntil_) {
+                steer.x -= at(*goal).x >= me.x ? 1.0f : -1.0f;
+                to = nullptr;
+            }
+        }
         if (to) {
             const Vec2 d = at(*to) - me;
             if (glm::length(d) > 0.1f) steer += glm::normalize(d);
-        } else {
+        } else if (!goal) {
             steer.x = 0.6f;  // nothing about: move on through the level
         }
         // Not moved for a while: try a way round, up first, then down.
@@ -170,7 +241,15 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
 void Autopilot::drive(Engine& engine, InputSink& sink) {
     ++frames_;
     if (engine.sceneName() != scene_) {
+        // Left a game over: back to the furthest level, through the menu, until a level starts.
+        if (!scene_.empty() && engine.findWithTag("Player") == nullptr)
+            afterGameOver_ = afterGameOver_ || scene_ == gameOverScene;
+        else
+            afterGameOver_ = false;
         scene_ = engine.sceneName();
+        bestGap_ = 0;
+        crossing_ = 0;
+        retreatUntil_ = 0;
         sceneFrames_ = 0;
         detour_ = 0;
         mark_ = {0, 0};

@@ -1,13 +1,16 @@
 // A player of the game's own for demos, tests and the soak run. In a level it steers toward
 // pickups (beer among them) and away from crowds of viruses, turns to face the nearest virus in
 // its line and fires at it, unleashes the magic when a crowd closes in, helps the friendly
-// character when its bar is low and the points allow, and otherwise makes for the level's goal.
+// character when its bar is low and the points allow, and otherwise makes for the level's goal;
+// when the way there is barred (a wall, bar doors) it takes the portal or teleporter on its side,
+// and at a goal that asks for more points it steps back and fights on before entering again.
 // On a screen without a player (the title, the name entry, the menu, game over, the final
 // scene) it reads for a moment and presses the button a player would to go on, so that it
-// plays the whole chain of scenes, again and again. It reads the scene as a player reads the
-// screen (positions, tags, bars, the buttons on show) and plays through the same input a person
-// uses, so what it does is recorded and replayed like any session. It draws no random numbers,
-// so the game's own chances are untouched.
+// plays the whole chain of scenes, again and again; after a game over it goes back through the
+// menu to the furthest level open, as a player keeps the points won. It reads the scene as a player
+// reads the screen (positions, tags, bars, the buttons on show) and plays through the same input a
+// person uses, so what it does is recorded and replayed like any session. It draws no random
+// numbers, so the game's own chances are untouched.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +45,13 @@ public:
     std::vector<std::string> buttons{"Canvas/BotonPasar",        "PantallaNombre/BotonJugar",
                                      "Canvas/BotonNuevaPartida", "Canvas/BotonOtra",
                                      "Canvas/BotonVolver",       "Canvas/BotonNiveles"};
+    /// After a game over: the scene's name, its button back to the menu, and the menu's level
+    /// buttons (below this object; the last one on show is the furthest level open).
+    std::string gameOverScene = "gameOver";
+    std::string backToMenu = "Canvas/BotonMenu";
+    std::string levelList = "Niveles";
+    /// Seconds without getting nearer the goal that count as a barred way.
+    float barredSeconds = 4;
 
     /// Decides this frame's input and writes what changed to `sink`.
     void drive(Engine& engine, InputSink& sink);
@@ -56,6 +66,7 @@ private:
     void goOn(Engine& engine, InputSink& sink);
     Vec2 play(Engine& engine, SceneObject& player, InputSink& sink, bool& fire);
     void click(SceneObject& object, InputSink& sink);
+    [[nodiscard]] bool furthestLevel(Engine& engine, InputSink& sink);
 
     Vec2 steer_{0, 0};
     std::map<std::string, bool> held_;
@@ -68,6 +79,13 @@ private:
     Vec2 mark_{0, 0};
     std::int64_t markFrame_ = 0;
     float detour_ = 0;
+    // Nearest it has been to the goal and when; a way across it makes for; stepping back.
+    float bestGap_ = 0;
+    std::int64_t bestFrame_ = 0;
+    std::uint64_t crossing_ = 0;
+    std::int64_t crossingUntil_ = 0;
+    std::int64_t retreatUntil_ = 0;
+    bool afterGameOver_ = false;
     std::vector<std::string> pressed_;
 };
 
