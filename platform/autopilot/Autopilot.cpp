@@ -25,7 +25,9 @@ bool has(const SceneObject& o, const char* type) {
     return false;
 }
 
-bool isPickup(const SceneObject& o) { return has(o, "items") || has(o, "itemReloj"); }
+bool isPickup(const SceneObject& o) {
+    return has(o, "items") || has(o, "itemReloj") || o.tag() == "itemEscudoFuerza";
+}
 
 // A portal of a pair or a teleporter: a way past a wall or bar doors.
 bool isWayAcross(const SceneObject& o) {
@@ -43,6 +45,9 @@ Button* pressable(SceneObject* o) {
     return b && b->isLive() && b->interactable ? b : nullptr;
 }
 
+// The player's own health bar, and below what share of it the player counts as hurt.
+constexpr const char* kHealthBar = "CanvasHud/salud";
+constexpr float kHurt = 0.5f;
 // The friendly character's bar, as the player sees it: low means it wants help.
 constexpr const char* kFriendBar = "CanvasDumak/barraSalud";
 constexpr float kFriendLow = 0.5f;
@@ -115,6 +120,10 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
     Vec2 steer{0, 0};
     const Vec2 me = at(player);
     const bool facingRight = player.transform().right().x >= 0;
+    // Hurt: keep farther off, reach farther for a pickup and use the magic on a smaller crowd.
+    const SceneObject* bar = findObjectByPath(engine, kHealthBar);
+    const Image* health = bar ? bar->get<Image>() : nullptr;
+    const bool hurt = health && health->fillAmount() < kHurt;
     float nearestPickup = std::numeric_limits<float>::max();
     Vec2 toPickup{0, 0};
     float nearestVirus = std::numeric_limits<float>::max();
@@ -139,7 +148,7 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
                 target = o;
             }
         } else if (isPickup(*o)) {
-            if (dist < pickupReach && dist < nearestPickup) {
+            if (dist < pickupReach * (hurt ? 1.5f : 1.0f) && dist < nearestPickup) {
                 nearestPickup = dist;
                 toPickup = d;
             }
@@ -152,7 +161,7 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
         }
     }
     // A crowd closing in: the magic, when its button is on show.
-    if (crowd >= magicCrowd && frames_ - lastMagic_ > kMagicPause)
+    if (crowd >= magicCrowd - (hurt ? 1 : 0) && frames_ - lastMagic_ > kMagicPause)
         if (SceneObject* m = engine.find("botonMagia"); pressable(m)) {
             lastMagic_ = frames_;
             click(*m, sink);
@@ -165,18 +174,25 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
         const std::int32_t points = engine.dataAssets().get<Brisko>()->puntuacionJugador;
         help = img && img->fillAmount() < kFriendLow && points >= 2 * kHelpCost;
     }
-    steer += away * 6.0f;
-    if (target) {
+    steer += away * (hurt ? 10.0f : 6.0f);
+    // The way on: toward the goal when the level has one.
+    const float onward = goal ? (at(*goal).x >= me.x ? 1.0f : -1.0f) : 0.0f;
+    const bool pickupNear = nearestPickup < std::numeric_limits<float>::max();
+    if (target && !(hurt && pickupNear)) {
         const Vec2 d = at(*target) - me;
         const bool ahead = (d.x >= 0) == facingRight;
-        // Line up with it, a few units away, facing it; fire once it is in line.
+        const bool onTheWay = onward != 0 && (d.x >= 0) == (onward > 0);
+        // Line up with it, a few units away, facing it; fire once it is in line. One on the
+        // way on is shot while going on; one behind is turned to only when it is close.
         if (std::abs(d.y) > 0.3f) steer.y += d.y > 0 ? 0.8f : -0.8f;
-        if (std::abs(d.x) < 2.5f)
+        if (std::abs(d.x) < (hurt ? 4.0f : 3.0f))
             steer.x -= d.x >= 0 ? 1.0f : -1.0f;
+        else if (onward != 0 && (onTheWay || std::abs(d.x) > 8))
+            steer.x += 0.6f * onward;
         else if (!ahead || std::abs(d.x) > 6)
             steer.x += d.x >= 0 ? 1.0f : -1.0f;
         fire = ahead && std::abs(d.y) < lineHeight;
-    } else if (nearestPickup < std::numeric_limits<float>::max()) {
+    } else if (pickupNear) {
         if (nearestPickup > 0.2f) steer += glm::normalize(toPickup);
     } else {
         const SceneObject* to = help ? friendly : goal;
@@ -241,11 +257,9 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
 void Autopilot::drive(Engine& engine, InputSink& sink) {
     ++frames_;
     if (engine.sceneName() != scene_) {
-        // Left a game over: back to the furthest level, through the menu, until a level starts.
-        if (!scene_.empty() && engine.findWithTag("Player") == nullptr)
-            afterGameOver_ = afterGameOver_ || scene_ == gameOverScene;
-        else
-            afterGameOver_ = false;
+        // From a game over back to the furthest level, through the menu, until a level starts.
+        const bool screen = engine.findWithTag("Player") == nullptr;
+        afterGameOver_ = engine.sceneName() == gameOverScene || (afterGameOver_ && screen);
         scene_ = engine.sceneName();
         bestGap_ = 0;
         crossing_ = 0;
