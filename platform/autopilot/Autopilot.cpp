@@ -60,6 +60,9 @@ constexpr std::int64_t kStuckFrames = 90;
 // How long it makes for a way across, and steps back from a goal that asks for more points.
 constexpr std::int64_t kCrossingFrames = 480;
 constexpr std::int64_t kRetreatFrames = 240;
+// A crowd this big within this reach behind the player is outrun.
+constexpr float kChaseReach = 7;
+constexpr int kChasers = 4;
 // Farthest a way across may be to be taken.
 constexpr float kCrossingReach = 12;
 
@@ -131,6 +134,7 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
     const SceneObject* goal = nullptr;
     const SceneObject* friendly = nullptr;
     std::vector<const SceneObject*> ways;
+    std::vector<Vec2> near;  // viruses within kChaseReach, from the player
     Vec2 away{0, 0};
     int crowd = 0;
     for (SceneObject* o : engine.objects()) {
@@ -138,6 +142,7 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
         const Vec2 d = at(*o) - me;
         const float dist = glm::length(d);
         if (isVirus(*o)) {
+            if (dist < kChaseReach) near.push_back(d);
             // Every virus close by pushes, the closer the harder: a crowd pushes most.
             if (dist < crowdRadius && dist > 1e-3f) {
                 away -= d / (dist * dist);
@@ -178,7 +183,16 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
     // The way on: toward the goal when the level has one.
     const float onward = goal ? (at(*goal).x >= me.x ? 1.0f : -1.0f) : 0.0f;
     const bool pickupNear = nearestPickup < std::numeric_limits<float>::max();
-    if (target && !(hurt && pickupNear)) {
+    // A crowd coming up behind is outrun toward the goal (and its clean-up arches), not fought.
+    int chasers = 0;
+    for (const Vec2& d : near) chasers += onward != 0 && d.x * onward < 0;
+    if (onward != 0 && chasers >= kChasers) {
+        steer.x += onward;
+        if (target) {
+            const Vec2 d = at(*target) - me;
+            fire = ((d.x >= 0) == facingRight) && std::abs(d.y) < lineHeight;
+        }
+    } else if (target && !(hurt && pickupNear)) {
         const Vec2 d = at(*target) - me;
         const bool ahead = (d.x >= 0) == facingRight;
         const bool onTheWay = onward != 0 && (d.x >= 0) == (onward > 0);
