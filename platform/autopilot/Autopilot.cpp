@@ -110,7 +110,10 @@ void Autopilot::goOn(Engine& engine, InputSink& sink) {
             click(*o, sink);
             return;
         }
-        if (furthestLevel(engine, sink)) return;
+        if (furthestLevel(engine, sink)) {
+            afterGameOver_ = false;  // on its way back into the game
+            return;
+        }
     }
     for (const std::string& path : buttons)
         if (SceneObject* o = findObjectByPath(engine, path); pressable(o)) {

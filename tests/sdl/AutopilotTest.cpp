@@ -12,6 +12,7 @@
 #include "core/Brisko.h"
 #include "core/Transform.h"
 #include "core/render/View.h"
+#include "core/scene/InputScript.h"
 #include "core/ui/Widgets.h"
 #include "platform/autopilot/Autopilot.h"
 #include "platform/sdl/InputSink.h"
@@ -40,6 +41,25 @@ Button& button(World& w, SceneObject& parent, const char* name) {
     return o.add<Button>();
 }
 
+// A button at `path` on a screen's canvas, the objects above it made as needed.
+void buttonAt(Engine& e, const std::string& path) {
+    SceneObject* parent = nullptr;
+    for (std::size_t from = 0;;) {
+        const std::size_t cut = path.find('/', from);
+        SceneObject* o = findObjectByPath(e, path.substr(0, cut));
+        if (!o) {
+            o = &e.createObject(path.substr(from, cut == std::string::npos ? cut : cut - from),
+                                parent);
+            o->setLayer(kUiLayer);
+        }
+        parent = o;
+        if (cut == std::string::npos) break;
+        from = cut + 1;
+    }
+    parent->add<Image>();
+    parent->add<Button>();
+}
+
 TEST(Autopilot, ReadsAScreenThenPressesTheFirstListedButtonOnShow) {
     World w;
     SceneObject& canvas = w.object("Canvas");
@@ -66,6 +86,34 @@ TEST(Autopilot, ReadsAScreenThenPressesTheFirstListedButtonOnShow) {
     EXPECT_TRUE(frames(3 * pilot.readFrames).empty());
     EXPECT_EQ(pilot.pressed(),
               (std::vector<std::string>{"Canvas/BotonOtra", "Canvas/BotonVolver"}));
+}
+
+TEST(Autopilot, AfterAGameOverGoesBackThroughTheMenuToTheFurthestLevelOpen) {
+    World w;
+    auto screen = [](std::vector<std::string> paths) {
+        return [paths](Engine& e) {
+            for (const std::string& path : paths) buttonAt(e, path);
+        };
+    };
+    w.engine.setBuildList({{"gameOver", screen({"Canvas/BotonOtra", "Canvas/BotonMenu"})},
+                           {"01menu", screen({"Canvas/BotonNuevaPartida", "Niveles/Lista/Nivel1",
+                                              "Niveles/Lista/Nivel2"})},
+                           {"04escenaFinal", screen({"Canvas/BotonVolver"})}});
+    Autopilot pilot;
+    Clicks clicks;
+    auto visit = [&](const char* scene) {
+        EXPECT_TRUE(w.engine.loadSceneNow(scene));
+        for (int i = 0; i < pilot.readFrames; ++i) {
+            pilot.drive(w.engine, clicks);
+            w.frames(1);
+        }
+        return std::exchange(clicks.got, {});
+    };
+    EXPECT_EQ(visit("gameOver"), std::vector<std::string>{"BotonMenu"});
+    EXPECT_EQ(visit("01menu"), std::vector<std::string>{"Nivel2"}) << "the points won are kept";
+    EXPECT_EQ(visit("04escenaFinal"), std::vector<std::string>{"BotonVolver"});
+    EXPECT_EQ(visit("01menu"), std::vector<std::string>{"BotonNuevaPartida"})
+        << "after the final scene, a new game";
 }
 
 TEST(Autopilot, UnleashesTheMagicOnceACrowdClosesIn) {
