@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Physics.h"
-#include "core/Registry.h"
-#include "core/SequenceRunner.h"
+#include "core/object/Registry.h"
+#include "core/physics/Physics.h"
 #include "core/scene/Runner.h"
+#include "core/time/SequenceRunner.h"
 #include "game/Behaviours.h"
 #include "platform/autopilot/Autopilot.h"
 #include "platform/sdl/InputSink.h"

@@ -12,7 +12,7 @@ Handle<miRanking> miRanking::kept_;
 
 void miRanking::onLoad() {
     engine().keepAcrossScenes(object());
-    loadFrame_ = engine().clock().frameCount;
+    loadFrame_ = engine().clock().frame;
     if (miRanking* earlier = kept_.get();
         earlier && &earlier->engine() == &engine() && earlier->loadFrame_ < loadFrame_)
         engine().destroy(earlier->object().transform().root().object());

@@ -1,8 +1,8 @@
 // The pause panel of a level: one object on the HUD gives a level the whole panel.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

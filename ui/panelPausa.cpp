@@ -1,8 +1,8 @@
 // Resume, back to the menu, and the sliders' values on show.
 #include "ui/panelPausa.h"
 
-#include "core/AudioSource.h"
 #include "core/Engine.h"
+#include "core/media/AudioSource.h"
 #include "core/ui/Widgets.h"
 #include "ui/pausa.h"
 

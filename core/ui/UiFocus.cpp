@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/Engine.h"
-#include "core/Transform.h"
+#include "core/object/Transform.h"
 #include "core/render/View.h"
 #include "core/ui/Widgets.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Brisko.h"
 #include "core/Engine.h"
-#include "core/Transform.h"
+#include "core/object/Transform.h"
+#include "core/protocols/Brisko.h"
 #include "core/scene/InputScript.h"
 #include "core/ui/Widgets.h"
 #include "platform/sdl/InputSink.h"
@@ -275,7 +275,7 @@ void Autopilot::drive(Engine& engine, InputSink& sink) {
     ++frames_;
     if (engine.sceneName() != scene_) {
         // From a game over back to the furthest level, through the menu, until a level starts.
-        const bool screen = engine.findWithTag("Player") == nullptr;
+        const bool screen = engine.findTagged("Player") == nullptr;
         afterGameOver_ = engine.sceneName() == gameOverScene || (afterGameOver_ && screen);
         scene_ = engine.sceneName();
         bestGap_ = 0;
@@ -289,7 +289,7 @@ void Autopilot::drive(Engine& engine, InputSink& sink) {
     ++sceneFrames_;
     Vec2 steer{0, 0};
     bool fire = false;
-    if (SceneObject* player = engine.findWithTag("Player"))
+    if (SceneObject* player = engine.findTagged("Player"))
         steer = play(engine, *player, sink, fire);
     else
         goOn(engine, sink);

@@ -11,7 +11,7 @@
 namespace mx {
 
 bool MenuKeys::active(Engine& engine) {
-    const SceneObject* player = engine.findWithTag("Player");
+    const SceneObject* player = engine.findTagged("Player");
     if (player && engine.timeScale() != 0.0f) return false;
     return focus_.current(engine) != nullptr;
 }

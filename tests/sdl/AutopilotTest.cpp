@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Brisko.h"
-#include "core/Transform.h"
+#include "core/object/Transform.h"
+#include "core/protocols/Brisko.h"
 #include "core/render/View.h"
 #include "core/scene/InputScript.h"
 #include "core/ui/Widgets.h"
@@ -209,8 +209,8 @@ TEST(Autopilot, FromTheLastLevelsEndToTheFinalSceneAndIntoANewGame) {
     Chain c(last);
     c.engine().dataAssets().get<Brisko>()->puntuacionJugador = 200000;
     if (SceneObject* goal = c.engine().find("meta"))
-        c.engine().findWithTag("Player")->transform().setPosition(goal->transform().position() -
-                                                                  Vec3(3, 0, 0));
+        c.engine().findTagged("Player")->transform().setPosition(goal->transform().position() -
+                                                                 Vec3(3, 0, 0));
     c.playUntil("04escenaFinal", 120);
     ASSERT_EQ(c.scenes.back(), "04escenaFinal") << c.seen();
     c.playUntil("01menu", 10);
