@@ -9,6 +9,7 @@
 #include "core/media/ParticleSystem.h"
 #include "core/object/Transform.h"
 #include "core/render/ParallaxLayer.h"
+#include "core/ui/UiFocus.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {
@@ -204,6 +205,19 @@ struct Builder {
         place(std::move(d));
     }
 
+    // Four bars around the focused widget's box, outside it, so nothing of the widget is hidden.
+    void focusFrame(const SceneObject& o) {
+        glm::vec4 box;
+        if (!widgetBox(o, box)) return;
+        const float t = kFocusThickness, g = kFocusGap;
+        const float w = box.z + 2 * (g + t), h = box.w + 2 * (g + t);
+        const glm::vec4 bars[] = {{box.x, box.y + (h - t) / 2, w, t},
+                                  {box.x, box.y - (h - t) / 2, w, t},
+                                  {box.x - (w - t) / 2, box.y, t, h},
+                                  {box.x + (w - t) / 2, box.y, t, h}};
+        for (const glm::vec4& b : bars) place(quad(o, b, kFocusColor, nullptr));
+    }
+
     void visit(const SceneObject& o) {
         if (!o.activeInTree()) return;
         if (!o.transform().parent()) worldAnchor = o.layer() == kUiLayer ? nullptr : &o;
@@ -238,6 +252,7 @@ struct Builder {
                      in->rect.w * 0.6f, true, editing && ui.caretOn);
             }
         }
+        if (ui.selected == o.id()) focusFrame(o);
         for (const Transform* child : o.transform().children()) visit(child->object());
         worldAnchor = anchorBefore;
     }

@@ -17,6 +17,55 @@ float stickValue(Sint16 raw) {
     return std::abs(v) < SdlInput::kDeadZone ? 0 : v;
 }
 
+std::optional<MenuKeys::Action> keyAction(SDL_Scancode sc) {
+    using A = MenuKeys::Action;
+    switch (sc) {
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_W:
+            return A::Up;
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_S:
+            return A::Down;
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_A:
+            return A::Left;
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_D:
+            return A::Right;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+        case SDL_SCANCODE_SPACE:
+            return A::Press;
+        case SDL_SCANCODE_ESCAPE:
+            return A::Back;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<MenuKeys::Action> padAction(int b) {
+    using A = MenuKeys::Action;
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return A::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return A::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return A::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return A::Right;
+        case SDL_CONTROLLER_BUTTON_A:
+            return A::Press;
+        case SDL_CONTROLLER_BUTTON_B:
+            return A::Back;
+        default:
+            return std::nullopt;
+    }
+}
+
+// A stick pushed past half its reach on one axis, as a focus step.
+constexpr float kStickStep = 0.5f;
+
 // The stronger of two readings of an axis.
 float stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
 
@@ -52,6 +101,13 @@ void SdlInput::pressAnyInputButton(InputSink& sink) {
             sink.click(*b);
             return;
         }
+}
+
+bool SdlInput::menuAction(std::optional<MenuKeys::Action> action, InputSink& sink) {
+    if (!action || !menu_.active(engine_) || !menu_.act(*action, engine_, sink, touch_))
+        return false;
+    focusChanged(sink);  // a press on a text field opens it for typing
+    return true;
 }
 
 void SdlInput::endEdit(InputSink& sink) {
@@ -102,6 +158,8 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
                 return;
             }
             if (e.key.repeat) return;
+            // Taken by the focus, the key is not held for play.
+            if (menuAction(keyAction(sc), sink)) return;
             keys_.insert(sc);
             pressAnyInputButton(sink);
             touch_.hide();
@@ -178,9 +236,16 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
         case SDL_CONTROLLERAXISMOTION: {
             Pad& pad = pads_[e.caxis.which];
             if (stickValue(e.caxis.value) != 0) touch_.hide();
+            const Vec2 was = pad.stick;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) pad.stick.x = stickValue(e.caxis.value);
             // SDL's y grows downwards; the game's upwards.
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) pad.stick.y = -stickValue(e.caxis.value);
+            // Pushed past the step on an axis: one move of the focus.
+            using A = MenuKeys::Action;
+            if (std::abs(pad.stick.x) > kStickStep && std::abs(was.x) <= kStickStep)
+                menuAction(pad.stick.x > 0 ? A::Right : A::Left, sink);
+            if (std::abs(pad.stick.y) > kStickStep && std::abs(was.y) <= kStickStep)
+                menuAction(pad.stick.y > 0 ? A::Up : A::Down, sink);
             return;
         }
         case SDL_CONTROLLERBUTTONDOWN:
@@ -194,6 +259,7 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             // A controller does not type: what the keyboard typed is kept before it acts.
             touch_.setFocusedField(0);
             endEdit(sink);
+            if (menuAction(padAction(b), sink)) return;
             pad.buttons.insert(b);
             touch_.hide();
             if (b == SDL_CONTROLLER_BUTTON_START) {
@@ -218,6 +284,7 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
 
 void SdlInput::update(InputSink& sink) {
     followFields();
+    selected_ = menu_.selected(engine_);
     const float kbX = (keyHeld({SDL_SCANCODE_RIGHT, SDL_SCANCODE_D}) ? 1.0f : 0.0f) -
                       (keyHeld({SDL_SCANCODE_LEFT, SDL_SCANCODE_A}) ? 1.0f : 0.0f);
     const float kbY = (keyHeld({SDL_SCANCODE_UP, SDL_SCANCODE_W}) ? 1.0f : 0.0f) -
@@ -265,6 +332,7 @@ void SdlInput::update(InputSink& sink) {
 UiState SdlInput::uiState(bool caretOn) const {
     UiState s;
     s.pressed = touch_.pressedObject();
+    s.selected = editing_ ? 0 : selected_;
     s.focused = editing_;
     s.caretOn = caretOn;
     s.editing = text_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/scene/InputScript.h"
 #include "core/ui/Widgets.h"
 #include "platform/sdl/InputSink.h"
 #include "platform/sdl/SdlInput.h"
@@ -231,6 +232,115 @@ TEST_F(Mapping, AnyKeyClickTouchOrStartPressesTheGoOnButton) {
     skip.setActive(false);
     send(keyEvent(SDL_SCANCODE_Q, true));
     EXPECT_TRUE(calls.take().empty());
+}
+
+// A screen of widgets the keys and a pad work: two buttons over each other, a slider to the
+// right of the lower one, a text field on top and a way back in a corner.
+class Focus : public Mapping {
+protected:
+    Focus() {
+        SceneObject& canvas = world.object("Canvas");
+        canvas.setLayer(kUiLayer);
+        auto widget = [&](const char* name, glm::vec4 rect) -> SceneObject& {
+            SceneObject& o = world.engine.createObject(name, &canvas);
+            o.add<Image>().rect = rect;
+            return o;
+        };
+        widget("Jugar", {0, 100, 400, 100}).add<Button>();
+        widget("Salir", {0, -100, 400, 100}).add<Button>();
+        Slider& s = widget("Volumen", {600, -100, 400, 40}).add<Slider>();
+        s.minValue = -80;
+        s.maxValue = 0;
+        widget("Volver", {-700, -400, 200, 80}).add<Button>().back = true;
+        world.engine.createObject("Nombre", &canvas).add<InputField>().rect = {0, 300, 600, 80};
+        world.engine.loadTree(canvas);
+        world.frames(1);
+    }
+    std::string focused() {
+        frame();
+        const SceneObject* o = world.engine.objectById(input.uiState(true).selected);
+        return o ? o->name() : "none";
+    }
+    std::vector<std::string> key(SDL_Scancode k) {
+        send(keyEvent(k, true));
+        send(keyEvent(k, false));
+        return calls.take();
+    }
+    SDL_Event pad(SDL_GameControllerButton b) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.button = static_cast<Uint8>(b);
+        return e;
+    }
+};
+
+TEST_F(Focus, ArrowsMoveTheFocusAndEnterSpaceOrEscapePress) {
+    EXPECT_EQ(focused(), "Jugar") << "the first widget in tree order";
+    const struct {
+        SDL_Scancode key;
+        const char* focus;
+        std::vector<std::string> calls;
+    } steps[] = {
+        {SDL_SCANCODE_DOWN, "Salir", {}},
+        {SDL_SCANCODE_RETURN, "Salir", {"click Salir"}},
+        {SDL_SCANCODE_D, "Volumen", {}},                        // WASD as the arrows
+        {SDL_SCANCODE_RIGHT, "Volumen", {"slider Volumen 0"}},  // at its top already
+        {SDL_SCANCODE_LEFT, "Volumen", {"slider Volumen -8"}},  // a tenth of the range
+        {SDL_SCANCODE_SPACE, "Volumen", {}},
+        {SDL_SCANCODE_UP, "Jugar", {}},  // up and across: the nearest that way
+        {SDL_SCANCODE_UP, "Nombre", {}},
+        {SDL_SCANCODE_UP, "Nombre", {}},   // nothing above: it stays
+        {SDL_SCANCODE_SPACE, "none", {}},  // opens it for typing; no frame while typing
+        {SDL_SCANCODE_ESCAPE, "Nombre", {"type Nombre "}},  // typing ends, the focus is back
+        {SDL_SCANCODE_ESCAPE, "Nombre", {"click Volver"}},
+    };
+    for (const auto& st : steps) {
+        EXPECT_EQ(key(st.key), st.calls) << SDL_GetScancodeName(st.key) << " to " << st.focus;
+        EXPECT_EQ(focused(), st.focus) << SDL_GetScancodeName(st.key);
+    }
+    EXPECT_TRUE(frame().empty()) << "keys the focus took are not held for play";
+    // A panel over the screen takes the focus once the focused widget goes.
+    SceneObject& panel = world.object("Panel");
+    panel.setLayer(kUiLayer);
+    panel.add<Image>().rect = {0, 0, 300, 100};
+    panel.add<Button>();
+    findObjectByPath(world.engine, "Canvas/Nombre")->setActive(false);
+    world.frames(1);
+    EXPECT_EQ(focused(), "Panel");
+}
+
+TEST_F(Focus, APadAndItsStickWorkTheFocusTooAndAPlayerInPlayTakesTheKeys) {
+    send(pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    send(pad(SDL_CONTROLLER_BUTTON_A));
+    EXPECT_EQ(calls.take(), std::vector<std::string>{"click Salir"});
+    send(pad(SDL_CONTROLLER_BUTTON_B));
+    EXPECT_EQ(calls.take(), std::vector<std::string>{"click Volver"});
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    stick.caxis.value = -30000;  // pushed up: one step, however long it is held
+    send(stick);
+    send(stick);
+    EXPECT_EQ(focused(), "Jugar");
+    stick.caxis.value = 0;
+    send(stick);
+    frame();
+
+    // With a player in play the arrows and Enter are the game's, and no frame shows.
+    SceneObject& player = world.object("Jugador");
+    player.setTag("Player");
+    world.frames(1);
+    EXPECT_EQ(focused(), "none");
+    send(keyEvent(SDL_SCANCODE_DOWN, true));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"axis Vertical -1", "stdaxis Vertical -1"}));
+    send(keyEvent(SDL_SCANCODE_DOWN, false));
+    frame();
+    // Paused, the keys work the screen again; Escape without a way back pauses as ever.
+    world.engine.setTimeScale(0);
+    EXPECT_EQ(key(SDL_SCANCODE_DOWN), std::vector<std::string>{});
+    EXPECT_EQ(focused(), "Salir");
+    findObjectByPath(world.engine, "Canvas/Volver")->get<Button>()->back = false;
+    EXPECT_EQ(key(SDL_SCANCODE_ESCAPE), (std::vector<std::string>{"key p", "key escape"}));
 }
 
 TEST_F(Mapping, TypingIntoAFieldEndsWithItsText) {
