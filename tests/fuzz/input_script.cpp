@@ -1,5 +1,7 @@
-// Fuzz target: an input script. It is parsed, and one that parses plays a few frames of the
-// bundled walkthrough scene, its dumps formatted in memory (never written to a file).
+// Fuzz target: an input script. It is parsed, and one that parses plays a few frames of a
+// bundled scene: the one its first line names ("# scene NAME", any scene of the bundled build
+// list), else walkthrough. Its dumps are formatted in memory (never written to a file), its
+// `delta` sets the frames' length as in a run.
 #include <sstream>
 
 #include "core/scene/DataError.h"
@@ -23,18 +25,26 @@ int inputScript(const std::uint8_t* data, std::size_t size) {
     RunOptions o;
     o.root = bundledRoot();
     o.scene = "walkthrough";
+    static constexpr std::string_view kScene = "# scene ";
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (text.substr(0, kScene.size()) == kScene) {
+        const std::string_view name = text.substr(kScene.size(), text.find('\n') - kScene.size());
+        // Bundled scenes only: a name is never taken as a path.
+        if (!name.empty() && name.find_first_of("/.") == std::string_view::npos) o.scene = name;
+    }
     o.printLog = false;
     HeadlessRun run(o, out, err);
     if (run.prepare() != kExitOk) return 0;
     Engine& engine = run.engine();
+    float delta = 1.0f / kRunFramesPerSecond;
     ScriptHost host{engine,
                     [&engine](const std::string&) { (void)formatStateDump(dumpState(engine)); },
-                    nullptr, &err};
+                    nullptr, &err, [&delta](float seconds) { delta = seconds; }};
     try {
         for (int n = 0; n < kFuzzFrames && !engine.quitRequested(); ++n) {
             script->runDue(n, host);
             if (engine.quitRequested()) break;
-            engine.frame(1.0f / kRunFramesPerSecond);
+            engine.frame(delta);
         }
         script->runDue(kFuzzFrames, host);
     } catch (const ScriptError&) {
