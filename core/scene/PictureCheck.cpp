@@ -1,13 +1,13 @@
 // Picture file checks before decoding.
 #include "core/scene/PictureCheck.h"
 
-#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <sstream>
+#include <utility>
 
 #include "core/SmallFile.h"
 
@@ -37,95 +37,166 @@ std::string pngProblem(const std::string& file) {
     return {};
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// The SVG decoder (SDL_image's) reads the text its own way, and the checks below read it the
+// same way, so that what they see is what it sees: a tag runs from '<' to the next '>' (quotes
+// or not), its name to the first white space; an attribute's name runs to white space or '=',
+// its value from the next quote to the same quote again; a '/' where a name would start ends
+// the attributes, and so do 127 of them. <svg> elements inside <defs> are skipped; each other one
+// sets the width, height and viewBox it gives (the last one counts), and a viewBox of fewer
+// than four numbers ends the reading of that element. A number is read into 63 characters.
 
-// A length the decoder turns into a size without a parent to measure from: a positive number,
-// in pixels or an absolute unit.
-bool positiveLength(const std::string& v) {
-    char* end = nullptr;
-    const double x = std::strtod(v.c_str(), &end);
-    if (end == v.c_str() || !(x > 0) || !std::isfinite(x)) return false;
-    const std::string unit(end);
-    for (const char* ok : {"", "px", "pt", "pc", "mm", "cm", "in"})
-        if (unit == ok) return true;
-    return false;
+bool isSpace(char c) { return c != '\0' && std::strchr(" \t\n\v\f\r", c) != nullptr; }
+
+// A number where the decoder reads one: it takes [+-]digits[.digits][e[+-]digits], each part
+// optional ("em" and "ex" after the digits are units), and `at` moves past what it takes. The
+// value when what it took is a number of at most 63 characters, else nullopt.
+std::optional<double> plainNumber(const std::string& v, std::size_t& at) {
+    const std::size_t start = at;
+    auto isDigit = [&](std::size_t k) {
+        return k < v.size() && std::isdigit(static_cast<unsigned char>(v[k]));
+    };
+    auto digits = [&] {
+        const std::size_t from = at;
+        while (isDigit(at)) ++at;
+        return at > from;
+    };
+    if (at < v.size() && (v[at] == '+' || v[at] == '-')) ++at;
+    bool mantissa = digits();
+    if (at < v.size() && v[at] == '.') {
+        ++at;
+        mantissa = digits() || mantissa;
+    }
+    bool exponent = true;
+    if (at < v.size() && (v[at] == 'e' || v[at] == 'E') &&
+        (at + 1 >= v.size() || (v[at + 1] != 'm' && v[at + 1] != 'x'))) {
+        ++at;
+        if (at < v.size() && (v[at] == '+' || v[at] == '-')) ++at;
+        exponent = digits();
+    }
+    if (!mantissa || !exponent || at - start > 63) return std::nullopt;
+    return std::strtod(v.substr(start, at - start).c_str(), nullptr);
 }
 
-// The value of attribute `name` in the tag text `tag` (from after its element name to its
-// end), or nullopt.
-std::optional<std::string> attribute(const std::string& tag, const std::string& name) {
-    std::size_t i = 0;
-    while (i < tag.size()) {
-        while (i < tag.size() && (isSpace(tag[i]) || tag[i] == '/')) ++i;
-        const std::size_t keyStart = i;
-        while (i < tag.size() && tag[i] != '=' && !isSpace(tag[i])) ++i;
-        const std::string key = tag.substr(keyStart, i - keyStart);
-        while (i < tag.size() && isSpace(tag[i])) ++i;
-        if (i >= tag.size() || tag[i] != '=') {
-            if (i == keyStart) ++i;
-            continue;
-        }
-        ++i;
-        while (i < tag.size() && isSpace(tag[i])) ++i;
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
-        const std::size_t end = tag.find(tag[i], i + 1);
-        if (end == std::string::npos) return std::nullopt;
-        if (key == name) return tag.substr(i + 1, end - i - 1);
-        i = end + 1;
-    }
+// Sizes within these are drawn; outside, a size is taken as not given.
+constexpr double kSmallestSide = 1e-6, kLargestSide = 1e6;
+
+bool sensible(double x) { return x >= kSmallestSide && x <= kLargestSide; }
+
+// A length the decoder turns into a size without a parent to measure from: a number, in
+// pixels or an absolute unit. nullopt for anything else (a relative unit, a number the decoder
+// might read otherwise).
+std::optional<double> length(const std::string& v) {
+    std::size_t at = 0;
+    const auto x = plainNumber(v, at);
+    if (!x) return std::nullopt;
+    const std::string unit = v.substr(at);
+    for (const char* ok : {"", "px", "pt", "pc", "mm", "cm", "in"})
+        if (unit == ok) return x;
     return std::nullopt;
 }
 
-// The decoder needs the picture's own size, and loses memory when it comes out as nothing:
-// the <svg> element gives a positive width and height, each either itself or from its viewBox.
-std::string sizeProblem(const std::string& tag) {
-    const auto width = attribute(tag, "width"), height = attribute(tag, "height");
-    double box[4] = {0, 0, 0, 0};
-    if (const auto view = attribute(tag, "viewBox")) {
-        std::string numbers = *view;
-        std::replace(numbers.begin(), numbers.end(), ',', ' ');
-        std::istringstream in(numbers);
-        for (double& b : box)
-            if (!(in >> b)) b = 0;
+struct SvgSize {
+    std::optional<double> width = 0, height = 0;  // nullopt: cannot tell what the decoder reads
+    double boxWidth = 0, boxHeight = 0;
+};
+
+// Reads a tag's attributes (its text after its name) as the decoder does, handing each to
+// `use`, which returns false to stop. Returns whether a '/' ended them (an element that ends
+// at once).
+template <class Use>
+bool readAttributes(const std::string& tag, Use use) {
+    std::size_t i = 0;
+    for (int attributes = 0; attributes < 127; ++attributes) {
+        while (i < tag.size() && isSpace(tag[i])) ++i;
+        if (i >= tag.size()) return false;
+        if (tag[i] == '/') return true;
+        const std::size_t nameStart = i;
+        while (i < tag.size() && !isSpace(tag[i]) && tag[i] != '=') ++i;
+        const std::string name = tag.substr(nameStart, i - nameStart);
+        if (i < tag.size()) ++i;
+        while (i < tag.size() && tag[i] != '"' && tag[i] != '\'') ++i;
+        if (i >= tag.size()) return false;
+        const std::size_t end = tag.find(tag[i], i + 1);
+        const std::string value =
+            tag.substr(i + 1, (end == std::string::npos ? tag.size() : end) - i - 1);
+        i = end == std::string::npos ? tag.size() : end + 1;
+        if (!use(name, value)) return false;
     }
-    const bool wide = width ? positiveLength(*width) : box[2] > 0 && std::isfinite(box[2]);
-    const bool high = height ? positiveLength(*height) : box[3] > 0 && std::isfinite(box[3]);
-    if (wide && high) return {};
-    return "does not give its size (a positive width and height, or a viewBox, on its <svg>)";
+    return false;
+}
+
+// One <svg> element's size attributes, read into `size`; false where the decoder stops reading
+// the element (a viewBox of fewer than four numbers).
+bool readSvgAttribute(const std::string& name, const std::string& value, SvgSize& size) {
+    if (name == "width") {
+        size.width = length(value);
+    } else if (name == "height") {
+        size.height = length(value);
+    } else if (name == "viewBox") {
+        std::size_t at = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (k > 0) {
+                while (at < value.size() &&
+                       (isSpace(value[at]) || value[at] == '%' || value[at] == ','))
+                    ++at;
+                if (at >= value.size()) return false;
+            }
+            // A number the decoder might read otherwise is taken as 0: no size.
+            const auto x = plainNumber(value, at);
+            if (k == 2) size.boxWidth = x ? *x : 0;
+            if (k == 3) size.boxHeight = x ? *x : 0;
+        }
+    }
+    return true;
 }
 
 std::string svgProblem(const std::string& file) {
     const SmallFile svg = readSmallFile(file, kMaxSvgBytes);
     if (!svg.ok) return svg.problem;
-    // One pass: inside a tag, a quoted value runs to its closing quote.
     const std::string& t = svg.text;
-    bool inTag = false, sized = false;
-    std::size_t tagStart = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (!inTag) {
-            inTag = c == '<';
-            tagStart = i + 1;
-        } else if (c == '>') {
-            inTag = false;
-            if (!sized && t.compare(tagStart, 3, "svg") == 0 &&
-                (isSpace(t[tagStart + 3]) || t[tagStart + 3] == '>' || t[tagStart + 3] == '/')) {
-                const std::string why = sizeProblem(t.substr(tagStart + 3, i - tagStart - 3));
-                if (!why.empty()) return why;
-                sized = true;
-            }
-        } else if (c == '"' || c == '\'') {
-            const std::size_t end = t.find(c, i + 1);
-            const std::size_t length = (end == std::string::npos ? t.size() : end) - i - 1;
-            if (length > kMaxSvgValue)
-                return "holds a value of " + std::to_string(length) + " bytes (at most " +
-                       std::to_string(kMaxSvgValue) + ")";
-            if (end == std::string::npos) break;
-            i = end;
+    // The decoder reads the text up to its first NUL: past it, nothing below would hold.
+    if (t.find('\0') != std::string::npos) return "is not an SVG picture (it holds a NUL byte)";
+    SvgSize size;
+    bool anySvg = false, inDefs = false;
+    std::size_t at = t.find('<');
+    while (at != std::string::npos) {
+        const std::size_t close = t.find('>', at + 1);
+        const std::size_t end = close == std::string::npos ? t.size() : close;
+        if (end - at - 1 > kMaxSvgValue)
+            return "holds an element of " + std::to_string(end - at - 1) + " bytes (at most " +
+                   std::to_string(kMaxSvgValue) + ")";
+        if (close == std::string::npos) break;  // the decoder reads no unclosed tag
+        std::size_t i = at + 1;
+        while (i < end && isSpace(t[i])) ++i;
+        const bool endTag = i < end && t[i] == '/';
+        if (endTag) ++i;
+        std::size_t nameEnd = i;
+        while (nameEnd < end && !isSpace(t[nameEnd])) ++nameEnd;
+        const std::string name = t.substr(i, nameEnd - i);
+        if (endTag) {
+            if (name == "defs") inDefs = false;
+        } else if (!inDefs && name == "defs") {
+            // A <defs .../> ends at once.
+            inDefs = !readAttributes(t.substr(nameEnd, end - nameEnd),
+                                     [](const std::string&, const std::string&) { return true; });
+        } else if (!inDefs && name == "svg") {
+            anySvg = true;
+            (void)readAttributes(t.substr(nameEnd, end - nameEnd),
+                                 [&size](const std::string& n, const std::string& v) {
+                                     return readSvgAttribute(n, v, size);
+                                 });
         }
+        at = t.find('<', close + 1);
     }
-    if (!sized) return "is not an SVG picture (no <svg> element)";
-    return {};
+    if (!anySvg) return "is not an SVG picture (no <svg> element)";
+    // Where width or height is left out (or 0), the decoder takes the viewBox's.
+    if (size.width && size.height) {
+        const double w = *size.width != 0 ? *size.width : size.boxWidth;
+        const double h = *size.height != 0 ? *size.height : size.boxHeight;
+        if (sensible(w) && sensible(h)) return {};
+    }
+    return "does not give its size (a width and height from 0.000001 to 1000000, or a viewBox, "
+           "on its <svg>)";
 }
 
 }  // namespace
