@@ -59,7 +59,7 @@ void BM_SvgOfLongestPaths(benchmark::State& state) {
         out << "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='90'>";
         for (int p = 0; p < state.range(0); ++p) {
             std::string d = "M0 0";
-            for (int i = 0; d.size() + 16 < mx::kMaxSvgValue; ++i)
+            for (int i = 0; d.size() + 16 < mx::kMaxSvgElement; ++i)
                 d += " L" + std::to_string((i + p) % 90) + " " + std::to_string(i * 7 % 90);
             out << "<path d='" << d << "' stroke='#f00' fill='none'/>";
         }

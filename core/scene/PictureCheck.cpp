@@ -162,9 +162,9 @@ std::string svgProblem(const std::string& file) {
     while (at != std::string::npos) {
         const std::size_t close = t.find('>', at + 1);
         const std::size_t end = close == std::string::npos ? t.size() : close;
-        if (end - at - 1 > kMaxSvgValue)
+        if (end - at - 1 > kMaxSvgElement)
             return "holds an element of " + std::to_string(end - at - 1) + " bytes (at most " +
-                   std::to_string(kMaxSvgValue) + ")";
+                   std::to_string(kMaxSvgElement) + ")";
         if (close == std::string::npos) break;  // the decoder reads no unclosed tag
         std::size_t i = at + 1;
         while (i < end && isSpace(t[i])) ++i;

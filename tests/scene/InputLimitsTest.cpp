@@ -94,7 +94,7 @@ TEST_F(InputLimits, PicturesAndSoundsOutsideTheirLimitsAreRefusedByCheckAndAtLoa
         {"an SVG with one path of 10000 points",
          {{"d/assets/a.json", assetsWith("p.svg")},
           {"d/assets/p.svg", svg("width='90' height='90'", longPath(10000))}},
-         {"\"p.svg\" of sprite \"s\" holds a value of", "(at most 65536)"}},
+         {"\"p.svg\" of sprite \"s\" holds an element of", "(at most 65536)"}},
         {"an SVG over 1 MB",
          {{"d/assets/a.json", assetsWith("p.svg")},
           {"d/assets/p.svg",
