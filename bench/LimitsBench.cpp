@@ -10,14 +10,14 @@
 #include <sstream>
 
 #include "core/Engine.h"
-#include "core/Physics.h"
-#include "core/Registry.h"
-#include "core/Settings.h"
+#include "core/object/Registry.h"
 #include "core/physics/Body.h"
 #include "core/physics/BoxCollider.h"
+#include "core/physics/Physics.h"
 #include "core/scene/PictureCheck.h"
 #include "core/scene/Runner.h"
 #include "core/scene/StateDump.h"
+#include "core/services/Settings.h"
 #include "game/Behaviours.h"
 #include "platform/sdl/PictureFile.h"
 

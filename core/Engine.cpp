@@ -5,11 +5,11 @@
 #include <iostream>
 #include <utility>
 
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/EngineComponents.h"
-#include "core/Physics.h"
-#include "core/SequenceRunner.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
+#include "core/object/EngineComponents.h"
+#include "core/physics/Physics.h"
+#include "core/time/SequenceRunner.h"
 
 namespace mx {
 
@@ -22,7 +22,7 @@ Engine::Engine()
       sharing_(std::make_unique<StandInSharing>()),
       screen_(std::make_unique<HeadlessScreen>()),
       imageEncoder_(std::make_unique<NoImageEncoder>()),
-      mixer_(std::make_unique<AudioMixer>()),
+      mixer_(std::make_unique<Mixer>()),
       sequences_(std::make_unique<SequenceRunner>(*this)) {
     platform_->traceTo(&trace_);
     ads_->traceTo(&trace_);
@@ -105,12 +105,12 @@ void Engine::forEachActiveBehaviour(Pass pass, std::uint16_t hook, F&& f) {
 
 void Engine::frame(float dt) {
     if (!(dt >= 0)) dt = 0;
-    ++clock_.frameCount;
-    clock_.unscaledDeltaTime = dt;
-    clock_.unscaledTime += dt;
-    clock_.deltaTime = dt * clock_.timeScale;
-    clock_.time += clock_.deltaTime;
-    trace_.setClock(clock_.frameCount, clock_.time);
+    ++clock_.frame;
+    clock_.realFrameDelta = dt;
+    clock_.realTime += dt;
+    clock_.frameDelta = dt * clock_.timeScale;
+    clock_.time += clock_.frameDelta;
+    trace_.setClock(clock_.frame, clock_.time);
     input_.beginFrame();
     ads_->tick(dt);
     network_->deliver();
@@ -125,8 +125,8 @@ void Engine::frame(float dt) {
     loadCalls_ = false;
     if (sceneStart) applyDestroys(true);
 
-    accumulator_ += clock_.deltaTime;
-    const double step = clock_.fixedDeltaTime;
+    accumulator_ += clock_.frameDelta;
+    const double step = clock_.stepLength;
     int steps = 0;
     while (accumulator_ + 1e-7 >= step) {
         if (steps == maxStepsPerFrame) {
@@ -148,7 +148,7 @@ void Engine::frame(float dt) {
         runPendingStarts();
         forEachActiveBehaviour(kPassPhysicsStep, kHookPhysicsStep,
                                [](Behaviour& b) { b.onPhysicsStep(); });
-        physics_->step(clock_.fixedDeltaTime);
+        physics_->step(clock_.stepLength);
         physics_->dispatchContacts();
         clock_.inFixedStep = false;
     }
@@ -534,13 +534,13 @@ SceneObject* Engine::find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
-SceneObject* Engine::findWithTag(std::string_view tag) const {
+SceneObject* Engine::findTagged(std::string_view tag) const {
     for (const auto& o : objects_)
         if (o && !o->destroyed_ && o->activeInTree_ && o->tag_ == tag) return o.get();
     return nullptr;
 }
 
-std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
+std::vector<SceneObject*> Engine::findAllTagged(std::string_view tag) const {
     std::vector<SceneObject*> out;
     for (const auto& o : objects_)
         if (o && !o->destroyed_ && o->activeInTree_ && o->tag_ == tag) out.push_back(o.get());

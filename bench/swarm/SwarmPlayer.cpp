@@ -2,7 +2,7 @@
 #include "bench/swarm/SwarmPlayer.h"
 
 #include "bench/swarm/SwarmChaser.h"
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "core/physics/Body.h"
 #include "core/physics/Collider.h"
 
@@ -14,7 +14,7 @@ void SwarmPlayer::onPhysicsStep() {
     ++steps;
     if (!body_) return;
     const Vec2 p = body_->position();
-    const swarm::Point v = swarm::stepVelocity(swarm::orbitPoint(time()), {p.x, p.y}, deltaTime());
+    const swarm::Point v = swarm::stepVelocity(swarm::orbitPoint(time()), {p.x, p.y}, frameDelta());
     body_->setVelocity({v.x, v.y});
 }
 

@@ -8,9 +8,9 @@
 #include <iostream>
 
 #include "core/Engine.h"
-#include "core/Physics.h"
-#include "core/SceneObject.h"
+#include "core/object/SceneObject.h"
 #include "core/physics/EnumTraits.h"
+#include "core/physics/Physics.h"
 #include "core/physics/World.h"
 
 namespace mx {
@@ -60,10 +60,10 @@ b2Body* Body::ensureBody() {
         def.angle = pose.angle;
     }
     def.linearVelocity.Set(velocity_.x, velocity_.y);
-    def.angularVelocity = freezeRotation_ ? 0.0f : angularVelocity_;
+    def.angularVelocity = fixedRotation_ ? 0.0f : angularVelocity_;
     def.linearDamping = linearDamping_;
     def.angularDamping = angularDamping_;
-    def.fixedRotation = freezeRotation_;
+    def.fixedRotation = fixedRotation_;
     def.gravityScale = gravityScale_;
     def.allowSleep = false;
     def.enabled = simulated_ && !outside_;
@@ -133,17 +133,21 @@ void Body::setAngularVelocity(float degreesPerSecond) {
     if (!std::isfinite(degreesPerSecond)) return;
     angularVelocity_ = degreesPerSecond / kDegrees;
     // Box2D would still turn a body with fixed rotation that has an angular velocity.
-    if (body_) body_->SetAngularVelocity(freezeRotation_ ? 0.0f : angularVelocity_);
+    if (body_) body_->SetAngularVelocity(fixedRotation_ ? 0.0f : angularVelocity_);
 }
 
-void Body::addForce(Vec2 force, ForceMode2D mode) {
-    if (type_ != BodyType::Dynamic || !std::isfinite(force.x) || !std::isfinite(force.y)) return;
-    b2Body* b = ensureBody();
-    if (!b) return;
-    if (mode == ForceMode2D::Impulse)
-        b->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    else
-        b->ApplyForceToCenter({force.x, force.y}, true);
+b2Body* Body::pushable(Vec2 push) {
+    if (type_ != BodyType::Dynamic || !std::isfinite(push.x) || !std::isfinite(push.y))
+        return nullptr;
+    return ensureBody();
+}
+
+void Body::applyForce(Vec2 force) {
+    if (b2Body* b = pushable(force)) b->ApplyForceToCenter({force.x, force.y}, true);
+}
+
+void Body::applyImpulse(Vec2 impulse) {
+    if (b2Body* b = pushable(impulse)) b->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
 }
 
 void Body::setGravityScale(float s) {
@@ -180,8 +184,8 @@ void Body::setBodyType(BodyType t) {
     applyMass();
 }
 
-void Body::setFreezeRotation(bool on) {
-    freezeRotation_ = on;
+void Body::setFixedRotation(bool on) {
+    fixedRotation_ = on;
     if (!body_) return;
     body_->SetFixedRotation(on);  // also stops any turning
     applyMass();
@@ -215,7 +219,7 @@ void Body::describe(Describe<Body>& d) {
         .property("gravityScale", &Body::gravityScale, &Body::setGravityScale)
         .property("linearDamping", &Body::linearDamping, &Body::setLinearDamping)
         .property("angularDamping", &Body::angularDamping, &Body::setAngularDamping)
-        .property("freezeRotation", &Body::freezeRotation, &Body::setFreezeRotation)
+        .property("fixedRotation", &Body::fixedRotation, &Body::setFixedRotation)
         .property("velocity", &Body::velocity, &Body::setVelocity);
 }
 

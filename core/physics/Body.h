@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/Component.h"
 #include "core/Math.h"
+#include "core/object/Component.h"
 
 class b2Body;
 
@@ -20,9 +20,6 @@ class World;
 /// Dynamic bodies move under gravity, forces and contacts; kinematic ones only by their velocity
 /// (or their transform) and push dynamic ones aside; static ones never move by themselves.
 enum class BodyType { Dynamic, Kinematic, Static };
-/// Force: applied over the next physics step (units: mass × units / s²). Impulse: changes the
-/// velocity at once by impulse / mass.
-enum class ForceMode2D { Force, Impulse };
 
 /// A body in the physics world, at the position and rotation of its object. Colliders on the
 /// same object and on descendants without a body of their own are carried by it.
@@ -45,11 +42,15 @@ public:
     /// Linear velocity, units per second.
     [[nodiscard]] Vec2 velocity() const;
     void setVelocity(Vec2 v);
-    /// Angular velocity, degrees per second, counter-clockwise (always 0 with freezeRotation).
+    /// Angular velocity, degrees per second, counter-clockwise (always 0 with fixedRotation).
     [[nodiscard]] float angularVelocity() const;
     void setAngularVelocity(float degreesPerSecond);
-    /// Pushes through the centre of mass (dynamic bodies only; others ignore it).
-    void addForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
+    /// Pushes through the centre of mass over the next physics step (mass × units / s²; dynamic
+    /// bodies only, others ignore it).
+    void applyForce(Vec2 force);
+    /// Changes the velocity at once by impulse / mass, through the centre of mass (dynamic bodies
+    /// only, others ignore it).
+    void applyImpulse(Vec2 impulse);
 
     /// Multiplies world gravity for this body (1: normal, 0: floats).
     [[nodiscard]] float gravityScale() const { return gravityScale_; }
@@ -63,8 +64,8 @@ public:
     [[nodiscard]] BodyType bodyType() const { return type_; }
     void setBodyType(BodyType t);
     /// Whether contacts and torques may turn the body (false: they may).
-    [[nodiscard]] bool freezeRotation() const { return freezeRotation_; }
-    void setFreezeRotation(bool on);
+    [[nodiscard]] bool fixedRotation() const { return fixedRotation_; }
+    void setFixedRotation(bool on);
     /// Linear and angular damping, per second (0: none).
     [[nodiscard]] float linearDamping() const { return linearDamping_; }
     void setLinearDamping(float d);
@@ -91,6 +92,9 @@ private:
 
     /// The Box2D body, made on first need (never for templates).
     b2Body* ensureBody();
+    /// The Box2D body to push, or null when this body takes no push (not dynamic, a push that
+    /// is not finite).
+    b2Body* pushable(Vec2 push);
     /// Puts the explicit mass back after Box2D recomputed it from the fixtures.
     void applyMass();
 
@@ -99,7 +103,7 @@ private:
     float mass_ = 0;
     float linearDamping_ = 0;
     float angularDamping_ = 0.05f;
-    bool freezeRotation_ = false;
+    bool fixedRotation_ = false;
     // Kept while there is no body (before it joins the world, after a world reset).
     Vec2 velocity_{0, 0};
     float angularVelocity_ = 0;  // radians per second

@@ -29,18 +29,21 @@ TEST_F(BodyTest, FallsUnderGravityByItsScale) {
 
 TEST_F(BodyTest, ImpulseChangesVelocityAtOnceForceOverOneStep) {
     struct Case {
-        ForceMode2D mode;
+        bool impulse;
         float before;  // vertical velocity right after the call
         float after;   // after one step
     };
     // Mass 8: an impulse of 400 adds 50 at once; a force of 400 adds 400 / 8 * 0.02 in a step.
-    for (const Case c : {Case{ForceMode2D::Impulse, 50, 50}, Case{ForceMode2D::Force, 0, 1}}) {
+    for (const Case c : {Case{true, 50, 50}, Case{false, 0, 1}}) {
         SceneObject& o = at("enemy", {0, 0});
         auto& rb = body(o);
         box(o, {1, 1});
         rb.setMass(8);
         steps(1);
-        rb.addForce({0, 400}, c.mode);
+        if (c.impulse)
+            rb.applyImpulse({0, 400});
+        else
+            rb.applyForce({0, 400});
         EXPECT_NEAR(rb.velocity().y, c.before, 1e-4f);
         steps(1);
         EXPECT_NEAR(rb.velocity().y, c.after, 1e-4f);
@@ -130,7 +133,7 @@ TEST_F(BodyTest, RotationFollowsPhysicsUnlessFrozenAndKeepsAMirror) {
         o.transform().setEulerAngles({0, 180, 0});  // mirrored sprite
         auto& rb = body(o);
         circle(o, 0.5f);
-        rb.setFreezeRotation(frozen);
+        rb.setFixedRotation(frozen);
         rb.setAngularVelocity(90);
         steps(50);
         const Vec3 up = o.transform().up();
@@ -179,7 +182,7 @@ TEST_F(BodyTest, ABodyOutsideTheWorldLeavesThePhysicsUntilItIsBack) {
     steps(1);
     EXPECT_EQ(lines().back(), "Suelo:exit:Caja");
     rb.setVelocity({NAN, 0});  // refused
-    rb.addForce({INFINITY, 0}, ForceMode2D::Impulse);
+    rb.applyImpulse({INFINITY, 0});
     steps(2);
     moveTo(o, {0, 0});
     steps(1);
@@ -187,7 +190,7 @@ TEST_F(BodyTest, ABodyOutsideTheWorldLeavesThePhysicsUntilItIsBack) {
     EXPECT_EQ(rb.velocity(), Vec2(0, 0));
 
     // A finite push too large for the float range sends it out of the world.
-    rb.addForce({3e38f, 3e38f}, ForceMode2D::Impulse);
+    rb.applyImpulse({3e38f, 3e38f});
     steps(2);
     EXPECT_EQ(lines().back(), "Suelo:exit:Caja");
     EXPECT_TRUE(std::isfinite(o.transform().position().x));  // its last place in the world
