@@ -134,6 +134,11 @@ void Engine::frame(float dt) {
             // time() inside a step stays within one step of the frame's time.
             accumulator_ = 0;
             fixedTime_ = clock_.time;
+            if (!stepsDroppedNoted_) {
+                stepsDroppedNoted_ = true;
+                log("a frame needed more than " + std::to_string(maxStepsPerFrame) +
+                    " physics steps: the rest of its time is dropped (noted once)");
+            }
             break;
         }
         accumulator_ -= step;

@@ -2,6 +2,7 @@
 // advances the game by one frame per call.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@ struct SceneEntry {
     std::function<void(Engine&)> build;
 };
 
+/// Fastest game time: game seconds per real second.
+inline constexpr float kMaxTimeScale = 100;
+
 /// Clock readings. Game time is scaled by timeScale; at 0 it stands still.
 struct Clock {
     double time = 0;       ///< game seconds since start
@@ -58,6 +62,8 @@ public:
     /// Advances one frame of `dt` real seconds: starts, physics steps (fixed 0.02 s through
     /// an accumulator, at most maxStepsPerFrame), updates, named timers, sequences, late
     /// updates, end-of-frame sequences, then destroys and a scene load. Never blocks.
+    /// A frame's game time beyond maxStepsPerFrame steps is dropped (noted once in the log),
+    /// so that no frame costs more than that many steps, whatever its length and time scale.
     void frame(float dt);
     int maxStepsPerFrame = 5;
 
@@ -71,8 +77,9 @@ public:
     [[nodiscard]] float frameDelta() const {
         return clock_.inFixedStep ? clock_.stepLength : clock_.frameDelta;
     }
-    /// Game seconds per real second; 0 pauses. Negative values and NaN read as 0.
-    void setTimeScale(float s) { clock_.timeScale = s > 0 ? s : 0; }
+    /// Game seconds per real second, 0 (paused) to kMaxTimeScale; negative values and NaN read
+    /// as 0, larger ones as kMaxTimeScale.
+    void setTimeScale(float s) { clock_.timeScale = s > 0 ? std::min(s, kMaxTimeScale) : 0; }
     [[nodiscard]] float timeScale() const { return clock_.timeScale; }
     [[nodiscard]] Random& random() { return random_; }
 
@@ -240,6 +247,7 @@ private:
     Clock clock_;
     double fixedTime_ = 0;
     double accumulator_ = 0;
+    bool stepsDroppedNoted_ = false;  // the dropped backlog is logged once
     Random random_;
     Input input_;
     std::unique_ptr<Platform> platform_;

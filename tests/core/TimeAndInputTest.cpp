@@ -1,6 +1,7 @@
 // Game time, the fixed step, the random generator and the virtual input edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -41,8 +42,19 @@ TEST(Time, FixedStepsFollowScaledTimeWithACap) {
     EXPECT_EQ(c.steps, 75 + w.engine.maxStepsPerFrame);
     w.frames(1, 0.02f);
     EXPECT_EQ(c.steps, 76 + w.engine.maxStepsPerFrame);  // and the backlog is dropped
+    w.frames(1, 10.0f);                                  // noted once, not on every such frame
+    const auto& log = w.engine.trace().lines();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) {
+                                return l.find("more than 5 physics steps") != std::string::npos;
+                            }),
+              1);
+    w.frames(1, 0.02f);
     // The step clock drops it too: a step's time stays within a step of the frame's.
     EXPECT_NEAR(c.stepTime, w.engine.time(), 0.021f);
+    EXPECT_EQ(c.steps, 77 + 2 * w.engine.maxStepsPerFrame);
+    w.engine.setTimeScale(1e22f);  // the fastest is kept to, whoever sets it
+    EXPECT_EQ(w.engine.timeScale(), kMaxTimeScale);
     w.engine.setTimeScale(std::nanf(""));  // a broken value pauses rather than poisons time
     w.frames(1, 0.02f);
     EXPECT_EQ(w.engine.timeScale(), 0.0f);

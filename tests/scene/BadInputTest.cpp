@@ -47,28 +47,7 @@ struct Case {
     bool scriptKept = false;            ///< s.txt must still hold what the case wrote
 };
 
-std::string shellQuote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-struct Result {
-    int code = -1;
-    std::string err;
-};
-
-Result runGame(const TempFolder& dir, const std::vector<std::string>& args) {
-    std::string command = "cd " + shellQuote(dir.path().string()) + " && " +
-                          shellQuote(std::string(MX_BINARY_DIR) + "/morbelix") + " --headless";
-    for (const auto& a : args) command += " " + shellQuote(a);
-    command += " >out.txt 2>err.txt";
-    const int status = std::system(command.c_str());
-    Result r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.err = readText((dir.path() / "err.txt").string());
-    return r;
-}
+using Result = GameExit;
 
 class BadInput : public SceneTest {
 protected:

@@ -319,7 +319,7 @@ TEST_F(Runner, ScriptErrorsNameFileAndLine) {
         {"1 setting inta int 2.5", "expected an integer"},
         {"1 setting floatb float mucho", "expected a number"},
         {"1 platform Amiga", "unknown running platform"},
-        {"1 timescale -1", "0 or more"},
+        {"1 timescale -1", "a time scale is from 0 to 100"},
         {"1 type Canvas/Entrada \"abierto", "a quoted text is not closed"},
     };
     for (const auto& [line, problem] : cases) {
