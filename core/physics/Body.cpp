@@ -74,6 +74,7 @@ b2Body* Body::ensureBody() {
     syncedAngle_ = bodyAngle_ = pose.angle;
     writtenBack_ = false;
     syncedVersion_ = transform().version();
+    applyMass();  // a body with no solid collider yet weighs its `mass`, or 1
     w.carriersChanged();
     return body_;
 }
@@ -101,13 +102,21 @@ void Body::onDetach() {
 void Body::applyMass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
     body_->ResetMassData();
-    if (mass_ <= 0) return;
     b2MassData md;
     body_->GetMassData(&md);
+    // Box2D 2.4 leaves a dynamic body without solid fixtures at mass 0, which gravity and
+    // forces cannot move: such a body weighs its `mass`, or 1, and does not turn by itself.
+    if (md.mass <= 0) {
+        md.mass = mass_ > 0 ? mass_ : 1.0f;
+        md.I = 0;
+        body_->SetMassData(&md);
+        return;
+    }
+    if (mass_ <= 0) return;
     // Box2D gives the inertia about the body origin; scale the part about the centre of mass.
     const float offset = b2Dot(md.center, md.center);
     const float central = md.I - md.mass * offset;
-    const float scaled = md.mass > 0 ? central * (mass_ / md.mass) : 0.0f;
+    const float scaled = central * (mass_ / md.mass);
     md.mass = mass_;
     md.I = scaled + mass_ * offset;
     body_->SetMassData(&md);

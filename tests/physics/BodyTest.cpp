@@ -27,6 +27,48 @@ TEST_F(BodyTest, FallsUnderGravityByItsScale) {
     }
 }
 
+TEST_F(BodyTest, FallsWithoutASolidColliderWeighingItsMassOrOne) {
+    // Box2D gives a dynamic body that weighs nothing a mass of 1; gravity, velocity and forces
+    // act on it as on any other.
+    enum class Parts { None, Sensor, Disabled, DisabledAndSensor };
+    struct Case {
+        const char* what;
+        Parts parts;
+        float massSetting;  // 0: not set
+        float mass;         // what the body weighs
+    };
+    const float g = -9.81f, n = 25;
+    const float fall = g * kStep * kStep * n * (n + 1) / 2;
+    for (const Case c : {Case{"no collider", Parts::None, 0, 1}, Case{"mass 1", Parts::None, 1, 1},
+                         Case{"mass 4", Parts::None, 4, 4}, Case{"a sensor", Parts::Sensor, 0, 1},
+                         Case{"a sensor, mass 1", Parts::Sensor, 1, 1},
+                         Case{"a disabled box", Parts::Disabled, 0, 1},
+                         Case{"disabled box and sensor", Parts::DisabledAndSensor, 2, 2}}) {
+        SCOPED_TRACE(c.what);
+        SceneObject& o = at("piedra", {3, 10});
+        auto& rb = body(o, BodyType::Dynamic, 1);
+        if (c.massSetting > 0) rb.setMass(c.massSetting);
+        if (c.parts == Parts::Sensor || c.parts == Parts::DisabledAndSensor)
+            circle(at("zona", {0, 0}, &o), 1, true);
+        if (c.parts == Parts::Disabled || c.parts == Parts::DisabledAndSensor)
+            box(o, {1, 1}).setEnabled(false);
+        steps(static_cast<int>(n));
+        EXPECT_NEAR(o.transform().position().y, 10 + fall, 1e-3f);
+        EXPECT_NEAR(rb.velocity().y, g * n * kStep, 1e-3f);
+        EXPECT_FLOAT_EQ(rb.mass(), c.mass);
+        // A push of 10 for one step changes the velocity by 10 / mass * dt, an impulse of 2 by
+        // 2 / mass.
+        rb.setGravityScale(0);
+        rb.setVelocity({0, 0});
+        rb.addForce({10, 0});
+        steps(1);
+        EXPECT_NEAR(rb.velocity().x, 10 / c.mass * kStep, 1e-4f);
+        rb.addForce({2, 0}, ForceMode2D::Impulse);
+        EXPECT_NEAR(rb.velocity().x, 10 / c.mass * kStep + 2 / c.mass, 1e-4f);
+        e.removeNow(o);
+    }
+}
+
 TEST_F(BodyTest, ImpulseChangesVelocityAtOnceForceOverOneStep) {
     struct Case {
         ForceMode2D mode;
