@@ -1,6 +1,6 @@
 // Cost of what damaged or oversized data can ask for: a state dump with many stored settings
 // (it must grow in step with them, not with their square) and a physics step with bodies piled
-// at one point (bounded by the body cap and the contact budget).
+// at one point (every pair touching, as on Box2D alone: no cap on bodies or contacts).
 #include <benchmark/benchmark.h>
 
 #include "core/Engine.h"
@@ -35,8 +35,8 @@ void BM_StepWithBodiesAtOnePoint(benchmark::State& state) {
 }
 BENCHMARK(BM_StepWithBodiesAtOnePoint)
     ->Arg(100)
-    ->Arg(mx::kMaxBodies)
-    ->Arg(2 * mx::kMaxBodies)
+    ->Arg(300)
+    ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -46,7 +46,6 @@ b2Body* Body::ensureBody() {
     if (object().isTemplate() || isDestroyed()) return nullptr;
     physics::World& w = engine().physics().world();
     w.add(*this);
-    if (!w.roomForBody(*this)) return nullptr;
     const physics::Pose2 pose = physics::poseOf(transform());
     // Outside the world the body is made at the origin and kept out until it is back.
     outside_ = physics::World::problemOf(*this) != nullptr;
@@ -65,11 +64,10 @@ b2Body* Body::ensureBody() {
     def.angularDamping = angularDamping_;
     def.fixedRotation = freezeRotation_;
     def.gravityScale = gravityScale_;
-    def.allowSleep = false;
+    def.allowSleep = true;  // if the world allows it (Physics::sleeping)
     def.enabled = simulated_ && !outside_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = w.box2d().CreateBody(&def);
-    w.bodyMade();
     syncedPosition_ = bodyPosition_ = pose.position;
     syncedAngle_ = bodyAngle_ = pose.angle;
     writtenBack_ = false;
@@ -158,7 +156,9 @@ void Body::addForce(Vec2 force, ForceMode2D mode) {
 void Body::setGravityScale(float s) {
     if (!std::isfinite(s)) return;
     gravityScale_ = s;
-    if (body_) body_->SetGravityScale(s);
+    if (!body_) return;
+    body_->SetGravityScale(s);
+    body_->SetAwake(true);  // a sleeping body feels its new weight
 }
 
 float Body::mass() const {

@@ -1,4 +1,5 @@
 // Rigid bodies: gravity, forces and impulses, mass, and the sync with transforms both ways.
+#include <algorithm>
 #include <cmath>
 
 #include "tests/physics/PhysicsFixture.h"
@@ -67,6 +68,68 @@ TEST_F(BodyTest, FallsWithoutASolidColliderWeighingItsMassOrOne) {
         EXPECT_NEAR(rb.velocity().x, 10 / c.mass * kStep + 2 / c.mass, 1e-4f);
         e.removeNow(o);
     }
+}
+
+TEST_F(BodyTest, SleepingBodiesWakeWhenWhatHoldsThemChanges) {
+    // A box at rest on a static floor falls asleep; Box2D alone would leave it hanging when its
+    // floor goes or moves, or gravity turns, and never see a static sensor moved onto it.
+    enum class Change { None, FloorDisabled, FloorMoved, GravityUp, GravityScale, SensorOver };
+    struct Case {
+        const char* what;
+        Change change;
+        float dy;  // how far the box goes in 10 steps: down, up or nowhere
+    };
+    physics.sleeping = true;
+    for (const Case c :
+         {Case{"nothing", Change::None, 0}, Case{"floor off", Change::FloorDisabled, -1},
+          Case{"floor moved", Change::FloorMoved, -1}, Case{"gravity up", Change::GravityUp, 1},
+          Case{"gravity scale", Change::GravityScale, 1},
+          Case{"sensor over it", Change::SensorOver, 0}}) {
+        SCOPED_TRACE(c.what);
+        physics.gravity = Physics::kDefaultGravity;
+        SceneObject& floor = at("suelo", {0, -0.5f});
+        auto& floorBox = box(floor, {10, 1});
+        SceneObject& o = at("caja", {0, 0.6f});
+        auto& rb = body(o, BodyType::Dynamic, 1);
+        box(o, {1, 1});
+        probe(o);
+        SceneObject& zone = at("zona", {20, 0});
+        box(zone, {4, 4}, true);
+        steps(100);  // settles and sleeps
+        forget();
+        const float y = o.transform().position().y;
+        switch (c.change) {
+            case Change::None:
+                break;
+            case Change::FloorDisabled:
+                floorBox.setEnabled(false);
+                break;
+            case Change::FloorMoved:
+                moveTo(floor, {30, -0.5f});
+                break;
+            case Change::GravityUp:
+                physics.gravity = {0, 9.81f};
+                break;
+            case Change::GravityScale:
+                rb.setGravityScale(-1);
+                break;
+            case Change::SensorOver:
+                moveTo(zone, {0, 0.5f});
+                break;
+        }
+        steps(10);
+        const float dy = o.transform().position().y - y;
+        if (c.dy == 0)
+            EXPECT_NEAR(dy, 0, 1e-4f);
+        else
+            EXPECT_GT(dy * c.dy, 0.05f);
+        const auto log = lines();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "caja:enter:zona"),
+                  c.change == Change::SensorOver ? 1 : 0);
+        for (SceneObject* x : {&floor, &o, &zone}) e.removeNow(*x);
+    }
+    physics.sleeping = false;
+    physics.gravity = Physics::kDefaultGravity;
 }
 
 TEST_F(BodyTest, ImpulseChangesVelocityAtOnceForceOverOneStep) {
