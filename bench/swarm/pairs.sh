@@ -2,7 +2,8 @@
 # Paired runs of the swarm, pinned to one core: for each N, PAIRS rounds of box2d-swarm,
 # morbelix-swarm and morbelix-swarm --layers (their order turning each round), then one table row
 # of medians and ratios to raw Box2D, for wall time and for CPU time (user + system; on a busy
-# machine a pinned process also waits for its core, which only the wall time counts).
+# machine a pinned process also waits for its core, which only the wall time counts), each median
+# with the spread of its runs (lowest-highest).
 # Usage: [FRAMES=F] pairs.sh BUILD_DIR CORE PAIRS N...  (FRAMES: a shorter run than 3,600 frames)
 set -euo pipefail
 build=$1 core=$2 pairs=$3
@@ -18,6 +19,7 @@ run() {  # "wall cpu" seconds of one pinned run; its output line must match the 
 }
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 col() { printf '%s\n' "$@" | awk -v c="$column" '{print $c}' | median; }
+spread() { printf '%s\n' "$@" | awk -v c="$column" '{print $c}' | sort -g | awk 'NR == 1 {lo = $1} {hi = $1} END {printf "%.3f-%.3f", lo, hi}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo "| N | time | box2d-swarm s | morbelix-swarm s | ratio | --layers s | ratio |"
 echo "|---|---|---|---|---|---|---|"
@@ -40,8 +42,9 @@ for n in "$@"; do
     rm -f "$lines"
     for column in 1 2; do
         r=$(col "${raw[@]}") e=$(col "${eng[@]}") l=$(col "${lay[@]}")
-        printf '| %s | %s | %.3f | %.3f | %s | %.3f | %s |\n' "$n" \
-            "$([[ $column == 1 ]] && echo wall || echo CPU)" "$r" "$e" "$(ratio "$e" "$r")" \
-            "$l" "$(ratio "$l" "$r")"
+        printf '| %s | %s | %.3f (%s) | %.3f (%s) | %s | %.3f (%s) | %s |\n' "$n" \
+            "$([[ $column == 1 ]] && echo wall || echo CPU)" "$r" "$(spread "${raw[@]}")" "$e" \
+            "$(spread "${eng[@]}")" "$(ratio "$e" "$r")" "$l" "$(spread "${lay[@]}")" \
+            "$(ratio "$l" "$r")"
     done
 done
