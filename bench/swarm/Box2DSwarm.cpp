@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "bench/swarm/Swarm.h"
@@ -102,6 +103,9 @@ int main(int argc, char** argv) {
     }
     double checksum = 0;
     for (b2Body* v : viruses) checksum += v->GetPosition().x;
-    swarm::printResult("box2d", opt, steps, listener.hits, checksum);
+    const std::string version = "box2d-" + std::to_string(b2_version.major) + "." +
+                                std::to_string(b2_version.minor) + "." +
+                                std::to_string(b2_version.revision);
+    swarm::printResult(version, opt, steps, listener.hits, checksum);
     return 0;
 }
