@@ -4,7 +4,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "bench/swarm/Swarm.h"
@@ -103,9 +102,7 @@ int main(int argc, char** argv) {
     }
     double checksum = 0;
     for (b2Body* v : viruses) checksum += v->GetPosition().x;
-    const std::string version = "box2d-" + std::to_string(b2_version.major) + "." +
-                                std::to_string(b2_version.minor) + "." +
-                                std::to_string(b2_version.revision);
-    swarm::printResult(version, opt, steps, listener.hits, checksum);
+    // Box2D 2.4.1 still reports itself as 2.4.0 (b2_version), so the name stays plain.
+    swarm::printResult("box2d", opt, steps, listener.hits, checksum);
     return 0;
 }
