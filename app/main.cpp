@@ -11,10 +11,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "core/DataFolder.h"
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "core/scene/GameData.h"
 #include "core/scene/Runner.h"
+#include "core/services/DataFolder.h"
 #include "game/Behaviours.h"
 #include "platform/autopilot/Autopilot.h"
 #include "platform/curl/CurlNetwork.h"

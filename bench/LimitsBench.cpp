@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "core/Engine.h"
-#include "core/Physics.h"
-#include "core/Settings.h"
 #include "core/physics/Body.h"
 #include "core/physics/BoxCollider.h"
+#include "core/physics/Physics.h"
 #include "core/scene/StateDump.h"
+#include "core/services/Settings.h"
 
 namespace {
 

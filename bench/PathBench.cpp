@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "core/Engine.h"
-#include "core/PathFollower.h"
-#include "core/Physics.h"
 #include "core/physics/Body.h"
 #include "core/physics/BoxCollider.h"
 #include "core/physics/CapsuleCollider.h"
+#include "core/physics/PathFollower.h"
+#include "core/physics/Physics.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "core/Behaviour.h"
 #include "core/Engine.h"
-#include "core/Physics.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 #include "core/physics/Body.h"
 #include "core/physics/CircleCollider.h"
+#include "core/physics/Physics.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr float kFrame = 1.0f / 60;
 /// Moves its object along x every frame.
 struct Walker : mx::Behaviour {
     float speed = 1;
-    void onFrame() override { transform().translate({speed * deltaTime(), 0, 0}); }
+    void onFrame() override { transform().translate({speed * frameDelta(), 0, 0}); }
     static void describe(mx::Describe<Walker>& d) { d.field("speed", &Walker::speed); }
 };
 
@@ -107,14 +107,14 @@ void BM_NamedTimer(benchmark::State& state) {
 }
 BENCHMARK(BM_NamedTimer)->Arg(1000);
 
-void BM_FindWithTag(benchmark::State& state) {
+void BM_FindTagged(benchmark::State& state) {
     QuietEngine engine;
     for (int i = 0; i < state.range(0); ++i) engine.createObject("o").setTag("enemigo");
     engine.createObject("last").setTag("Player");
     engine.frame(kFrame);
-    for (auto _ : state) benchmark::DoNotOptimize(engine.findWithTag("Player"));
+    for (auto _ : state) benchmark::DoNotOptimize(engine.findTagged("Player"));
 }
-BENCHMARK(BM_FindWithTag)->Arg(5000);
+BENCHMARK(BM_FindTagged)->Arg(5000);
 
 void BM_CopyTemplateOf20(benchmark::State& state) {
     QuietEngine engine;

@@ -5,8 +5,8 @@
 
 #include <sstream>
 
-#include "core/PostProcessing.h"
-#include "core/Registry.h"
+#include "core/media/PostProcessing.h"
+#include "core/object/Registry.h"
 #include "core/scene/Runner.h"
 #include "game/Behaviours.h"
 #include "platform/sdl/OffscreenScreen.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/Behaviour.h"
 #include "core/Engine.h"
-#include "core/Physics.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 #include "core/physics/Body.h"
 #include "core/physics/BoxCollider.h"
 #include "core/physics/CircleCollider.h"
+#include "core/physics/Physics.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "bosses/mostrarFustinoFinal.h"
 #include "bosses/movimientoGumbar.h"
 #include "bosses/spawneadorTrinchera.h"
-#include "core/Damage.h"
-#include "core/Registry.h"
+#include "core/object/Registry.h"
+#include "core/protocols/Damage.h"
 
 namespace mx {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/Engine.h"
-#include "core/Physics.h"
 #include "core/physics/Collider.h"
+#include "core/physics/Physics.h"
 #include "enemies/Drops.h"
 #include "player/jugadorEstado.h"
 
@@ -16,7 +16,7 @@ float healthFill(float salud, float saludStart) {
 }
 
 void findPlayer(Engine& engine, Handle<Transform>& target, Handle<SceneObject>& jugador) {
-    SceneObject* p = engine.findWithTag("Player");
+    SceneObject* p = engine.findTagged("Player");
     target = p ? p->transform().handle<Transform>() : Handle<Transform>();
     jugadorEstado* j = jugadorEstado::instacia.get();
     jugador = j ? j->object().handle() : Handle<SceneObject>();
@@ -74,7 +74,7 @@ void checkSight(Behaviour& shooter, const Transform& muzzle, const SceneObject& 
     const Vec3 from = muzzle.position();
     const Vec3 toPlayer = player.transform().position() - from;
     const RayHit hit = shooter.engine().physics().raycast(
-        {from.x, from.y}, {toPlayer.x, toPlayer.y}, INFINITY, LayerMask::defaultRaycast());
+        {from.x, from.y}, {toPlayer.x, toPlayer.y}, INFINITY, LayerSet::defaultRaycast());
     if (!hit || hit.collider->object().tag() != "Player") return;
     const float a = angleFromDown(toPlayer);
     puedoDisparar = hit.distance < limits.distance && a > limits.minAngle && a < limits.maxAngle;

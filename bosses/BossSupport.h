@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "core/Animator.h"
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Animator.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {

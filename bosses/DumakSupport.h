@@ -1,7 +1,7 @@
 // What the two friendly characters share: the bar that shows their health.
 #pragma once
 
-#include "core/Handle.h"
+#include "core/object/Handle.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {

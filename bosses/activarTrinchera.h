@@ -1,8 +1,8 @@
 // The trench's rebuilder: brings a broken trench back with 100 health after a set time.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,9 +1,9 @@
 // The shooting virus: the shooting boss's sight and shots on a virus, with narrower limits.
 #pragma once
 
-#include "core/Animator.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Animator.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -3,8 +3,8 @@
 
 #include "bosses/DumakSupport.h"
 #include "core/Engine.h"
-#include "core/Points.h"
 #include "core/physics/Collider.h"
+#include "core/protocols/Points.h"
 #include "magic/PickupSupport.h"
 #include "player/jugadorEstado.h"
 

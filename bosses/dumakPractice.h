@@ -1,10 +1,10 @@
 // The practice friendly character: the bar fills on touch, with no points and no signs.
 #pragma once
 
-#include "core/Animator.h"
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Animator.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {

@@ -33,7 +33,7 @@ void kortelComportamiento::Muerte() {
     awardEnemyPoints(DatosJugador.get(), 10);
     engine().destroy(*this);
     if (Collider* c = get<Collider>()) engine().removeNow(*c);
-    if (Body* b = get<Body>()) b->addForce({0, 15}, ForceMode2D::Impulse);
+    if (Body* b = get<Body>()) b->applyImpulse({0, 15});
     engine().destroy(object(), 1.15f);
     SoltarItem();
 }

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/Animator.h"
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/Brisko.h"
-#include "core/Damage.h"
-#include "core/Registry.h"
+#include "core/media/Animator.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
+#include "core/protocols/Brisko.h"
+#include "core/protocols/Damage.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {
@@ -35,7 +35,7 @@ public:
     Handle<SceneObject> jugador;
     Handle<AudioSource> miAudio;
     ClipRef sonidoDamage;
-    LayerMask mascara;
+    LayerSet mascara;
     Handle<SceneObject> canvasKortel;
     float porcentajeSoltar = 0.4f;
     float porcentajeMoneda = 0.9f;

@@ -1,7 +1,7 @@
 // The stick boss's strike.
 #include "bosses/kortelDania.h"
 
-#include "core/Animator.h"
+#include "core/media/Animator.h"
 #include "core/physics/Collider.h"
 #include "enemies/PlayerHit.h"
 

@@ -1,8 +1,8 @@
 // The stick boss's creation zone: one more boss each time the player enters it.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

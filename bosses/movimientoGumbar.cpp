@@ -22,7 +22,7 @@ void movimientoGumbar::onFrame() {
     const auto move = [this](const Vec3& d) {
         transform().setLocalPosition(transform().localPosition() + d);
     };
-    const float step = speed * deltaTime();
+    const float step = speed * frameDelta();
     if (movimientoVertical) {
         const float y = transform().localPosition().y;
         if (y < posInicio.y) direccion = {0, 1, 0};

@@ -1,8 +1,8 @@
 // A trench spawner: creates a trench from its template 5 s after its first frame.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -5,16 +5,16 @@
 #include <iostream>
 #include <utility>
 
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/EngineComponents.h"
-#include "core/Physics.h"
-#include "core/SequenceRunner.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
+#include "core/object/EngineComponents.h"
+#include "core/physics/Physics.h"
+#include "core/time/SequenceRunner.h"
 
 namespace mx {
 
 namespace {
-// The fixed step as written (Clock::fixedDeltaTime holds it as a float, a little under).
+// The fixed step as written (Clock::stepLength holds it as a float, a little under).
 constexpr double kExactStep = 0.02;
 }  // namespace
 
@@ -27,7 +27,7 @@ Engine::Engine()
       sharing_(std::make_unique<StandInSharing>()),
       screen_(std::make_unique<HeadlessScreen>()),
       imageEncoder_(std::make_unique<NoImageEncoder>()),
-      mixer_(std::make_unique<AudioMixer>()),
+      mixer_(std::make_unique<Mixer>()),
       sequences_(std::make_unique<SequenceRunner>(*this)) {
     platform_->traceTo(&trace_);
     ads_->traceTo(&trace_);
@@ -111,7 +111,7 @@ void Engine::forEachActiveBehaviour(Pass pass, std::uint16_t hook, F&& f) {
 void Engine::frame(float dt) {
     if (!(dt >= 0)) dt = 0;
     // The step and the frame time both carry float rounding; 1e-7 s covers it.
-    advance(dt, dt * clock_.timeScale, clock_.fixedDeltaTime, 1e-7);
+    advance(dt, dt * clock_.timeScale, clock_.stepLength, 1e-7);
 }
 
 void Engine::frame(double dt) {
@@ -120,12 +120,12 @@ void Engine::frame(double dt) {
 }
 
 void Engine::advance(double dt, double scaled, double step, double slack) {
-    ++clock_.frameCount;
-    clock_.unscaledDeltaTime = static_cast<float>(dt);
-    clock_.unscaledTime += dt;
-    clock_.deltaTime = static_cast<float>(scaled);
+    ++clock_.frame;
+    clock_.realFrameDelta = static_cast<float>(dt);
+    clock_.realTime += dt;
+    clock_.frameDelta = static_cast<float>(scaled);
     clock_.time += scaled;
-    trace_.setClock(clock_.frameCount, clock_.time);
+    trace_.setClock(clock_.frame, clock_.time);
     input_.beginFrame();
     ads_->tick(static_cast<float>(dt));
     network_->deliver();
@@ -157,7 +157,7 @@ void Engine::advance(double dt, double scaled, double step, double slack) {
         runPendingStarts();
         forEachActiveBehaviour(kPassPhysicsStep, kHookPhysicsStep,
                                [](Behaviour& b) { b.onPhysicsStep(); });
-        physics_->step(clock_.fixedDeltaTime);
+        physics_->step(clock_.stepLength);
         physics_->dispatchContacts();
         clock_.inFixedStep = false;
     }
@@ -543,13 +543,13 @@ SceneObject* Engine::find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
-SceneObject* Engine::findWithTag(std::string_view tag) const {
+SceneObject* Engine::findTagged(std::string_view tag) const {
     for (const auto& o : objects_)
         if (o && !o->destroyed_ && o->activeInTree_ && o->tag_ == tag) return o.get();
     return nullptr;
 }
 
-std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
+std::vector<SceneObject*> Engine::findAllTagged(std::string_view tag) const {
     std::vector<SceneObject*> out;
     for (const auto& o : objects_)
         if (o && !o->destroyed_ && o->activeInTree_ && o->tag_ == tag) out.push_back(o.get());

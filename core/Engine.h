@@ -10,24 +10,24 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Ads.h"
-#include "core/Assets.h"
-#include "core/Input.h"
-#include "core/Network.h"
-#include "core/Platform.h"
 #include "core/Random.h"
-#include "core/Registry.h"
-#include "core/SceneObject.h"
-#include "core/Screen.h"
-#include "core/Settings.h"
-#include "core/Sharing.h"
-#include "core/Trace.h"
+#include "core/media/Assets.h"
+#include "core/media/Screen.h"
+#include "core/object/Registry.h"
+#include "core/object/SceneObject.h"
+#include "core/services/Ads.h"
+#include "core/services/Input.h"
+#include "core/services/Network.h"
+#include "core/services/Platform.h"
+#include "core/services/Settings.h"
+#include "core/services/Sharing.h"
+#include "core/services/Trace.h"
 
 namespace mx {
 
 class Behaviour;
 class Physics;
-class AudioMixer;
+class Mixer;
 class SequenceRunner;
 
 /// One scene of the build list: its name and how to fill the engine with its objects.
@@ -38,13 +38,13 @@ struct SceneEntry {
 
 /// Clock readings. Game time is scaled by timeScale; at 0 it stands still.
 struct Clock {
-    double time = 0;          ///< game seconds since start
-    double unscaledTime = 0;  ///< real seconds since start
-    float deltaTime = 0;      ///< game seconds of this frame (the fixed step inside a step)
-    float unscaledDeltaTime = 0;
-    float fixedDeltaTime = 0.02f;
+    double time = 0;       ///< game seconds since start
+    double realTime = 0;   ///< real seconds since start
+    float frameDelta = 0;  ///< game seconds of this frame (the fixed step inside a step)
+    float realFrameDelta = 0;
+    float stepLength = 0.02f;
     float timeScale = 1;
-    std::int64_t frameCount = 0;
+    std::int64_t frame = 0;
     bool inFixedStep = false;
 };
 
@@ -74,8 +74,8 @@ public:
     /// time() in double precision: what waits, named timers and delayed destroys count from,
     /// so that one started inside a physics step is measured from that step's time.
     [[nodiscard]] double now() const { return clock_.inFixedStep ? fixedTime_ : clock_.time; }
-    [[nodiscard]] float deltaTime() const {
-        return clock_.inFixedStep ? clock_.fixedDeltaTime : clock_.deltaTime;
+    [[nodiscard]] float frameDelta() const {
+        return clock_.inFixedStep ? clock_.stepLength : clock_.frameDelta;
     }
     /// Game seconds per real second; 0 pauses. Negative values and NaN read as 0.
     void setTimeScale(float s) { clock_.timeScale = s > 0 ? s : 0; }
@@ -111,8 +111,8 @@ public:
 
     /// Active object by name, or by path "a/b" from a root; nullptr when none.
     [[nodiscard]] SceneObject* find(std::string_view nameOrPath) const;
-    [[nodiscard]] SceneObject* findWithTag(std::string_view tag) const;
-    [[nodiscard]] std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    [[nodiscard]] SceneObject* findTagged(std::string_view tag) const;
+    [[nodiscard]] std::vector<SceneObject*> findAllTagged(std::string_view tag) const;
     /// Every live scene object in creation order.
     [[nodiscard]] std::vector<SceneObject*> objects() const { return liveObjects(); }
     [[nodiscard]] std::vector<SceneObject*> liveObjects() const;
@@ -181,7 +181,7 @@ public:
     [[nodiscard]] AssetStore& assets() { return assets_; }
     [[nodiscard]] DataAssets& dataAssets() { return dataAssets_; }
     [[nodiscard]] Physics& physics() { return *physics_; }
-    [[nodiscard]] AudioMixer& mixer() { return *mixer_; }
+    [[nodiscard]] Mixer& mixer() { return *mixer_; }
     [[nodiscard]] SequenceRunner& sequences() { return *sequences_; }
     /// Layer names (0-31), used by scene data and layer masks.
     std::vector<std::string> layerNames = std::vector<std::string>(32);
@@ -254,7 +254,7 @@ private:
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<ImageEncoder> imageEncoder_;
     std::unique_ptr<Physics> physics_;
-    std::unique_ptr<AudioMixer> mixer_;
+    std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<SequenceRunner> sequences_;
     Trace trace_;
     AssetStore assets_;

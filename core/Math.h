@@ -18,16 +18,16 @@ struct Color {
 };
 
 /// A set of physics layers (bit n = layer n, 0-31).
-struct LayerMask {
+struct LayerSet {
     std::uint32_t bits = 0;
     [[nodiscard]] bool contains(int layer) const {
         return layer >= 0 && layer < 32 && (bits >> layer) & 1u;
     }
-    bool operator==(const LayerMask&) const = default;
-    static LayerMask all() { return {0xffffffffu}; }
+    bool operator==(const LayerSet&) const = default;
+    static LayerSet all() { return {0xffffffffu}; }
     /// The default layers of a ray cast: every layer but 2 ("Ignore Raycast"), for the objects
     /// that line-of-sight checks are meant to look through.
-    static LayerMask defaultRaycast() { return {~(1u << kIgnoreRaycastLayer)}; }
+    static LayerSet defaultRaycast() { return {~(1u << kIgnoreRaycastLayer)}; }
     static constexpr int kIgnoreRaycastLayer = 2;
 };
 

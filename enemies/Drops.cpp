@@ -2,8 +2,8 @@
 #include "enemies/Drops.h"
 
 #include "core/Engine.h"
-#include "core/Points.h"
 #include "core/Random.h"
+#include "core/protocols/Points.h"
 #include "player/jugadorEstado.h"
 
 namespace mx {

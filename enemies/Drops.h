@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,8 +1,8 @@
 // The enemies subsystem's behaviours, as scene data and --list-behaviours know them.
 #include "enemies/EnemyBehaviours.h"
 
-#include "core/Damage.h"
-#include "core/Registry.h"
+#include "core/object/Registry.h"
+#include "core/protocols/Damage.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemySpawnerDos.h"
 #include "enemies/activadorArbustos.h"

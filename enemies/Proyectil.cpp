@@ -2,7 +2,7 @@
 #include "enemies/Proyectil.h"
 
 #include "core/Engine.h"
-#include "core/ParticleSystem.h"
+#include "core/media/ParticleSystem.h"
 #include "core/physics/Body.h"
 #include "core/physics/CapsuleCollider.h"
 #include "core/physics/CircleCollider.h"
@@ -11,7 +11,7 @@ namespace mx {
 
 void Proyectil::onFirstFrame() { miRigidbody = handleOf(get<Body>()); }
 
-void Proyectil::onFrame() { transform().translate({velocidad * deltaTime(), 0, 0}); }
+void Proyectil::onFrame() { transform().translate({velocidad * frameDelta(), 0, 0}); }
 
 void Proyectil::onFrameEnd() {
     if (vista_.left(engine(), transform().position())) engine().removeNow(object());

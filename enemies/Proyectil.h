@@ -2,9 +2,9 @@
 // the spent state and removal once out of every camera's view.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Camera.h"
-#include "core/Registry.h"
+#include "core/media/Camera.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 #include "core/physics/Body.h"
 
 namespace mx {

@@ -1,9 +1,9 @@
 // Speed by points and the player contact of the enemy projectiles.
 #include "enemies/ProyectilEnemigo.h"
 
-#include "core/Damage.h"
 #include "core/Engine.h"
 #include "core/physics/Collider.h"
+#include "core/protocols/Damage.h"
 #include "player/jugadorEstado.h"
 
 namespace mx {

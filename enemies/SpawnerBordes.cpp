@@ -3,8 +3,8 @@
 
 #include <iostream>
 
-#include "core/Camera.h"
 #include "core/Engine.h"
+#include "core/media/Camera.h"
 
 namespace mx {
 

@@ -2,8 +2,8 @@
 // the bottom edge of the main camera's view, and a bound on the wait that falls over time.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

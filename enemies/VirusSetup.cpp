@@ -28,7 +28,7 @@ void removeVirusCollider(Behaviour& virus, bool atOnce) {
 }
 
 void virusLeap(Behaviour& virus) {
-    if (Body* b = virus.object().get<Body>()) b->addForce({0, 15}, ForceMode2D::Impulse);
+    if (Body* b = virus.object().get<Body>()) b->applyImpulse({0, 15});
 }
 
 }  // namespace mx

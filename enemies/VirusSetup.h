@@ -2,9 +2,9 @@
 // of a death.
 #pragma once
 
-#include "core/Animator.h"
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
+#include "core/media/Animator.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
 
 namespace mx {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/SceneObject.h"
+#include "core/object/SceneObject.h"
 
 namespace mx {
 

@@ -1,8 +1,8 @@
 // Wakes the groups of characters and bosses of a large scene by where its object stands.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

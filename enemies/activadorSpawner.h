@@ -1,8 +1,8 @@
 // Holds a spawner object back for a set time after the scene starts.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -6,14 +6,14 @@
 namespace mx {
 
 void bromwelPersigue::onFirstFrame() {
-    SceneObject* p = engine().findWithTag("Player");
+    SceneObject* p = engine().findTagged("Player");
     target = p ? p->transform().handle<Transform>() : Handle<Transform>();
 }
 
 void bromwelPersigue::onFrame() {
     if (const Transform* t = target.get())
         transform().setPosition(
-            moveTowardsPlanar(transform().position(), t->position(), speed * deltaTime()));
+            moveTowardsPlanar(transform().position(), t->position(), speed * frameDelta()));
 }
 
 void bromwelPersigue::describe(Describe<bromwelPersigue>& d) {

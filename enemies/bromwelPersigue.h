@@ -1,9 +1,9 @@
 // A chaser that moves its object straight towards the player.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
-#include "core/Transform.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
+#include "core/object/Transform.h"
 
 namespace mx {
 

@@ -1,9 +1,9 @@
 // A holder of the virus's animator; the generic enemy's death removes it.
 #pragma once
 
-#include "core/Animator.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Animator.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

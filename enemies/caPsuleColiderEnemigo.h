@@ -1,8 +1,8 @@
 // An empty behaviour that enemy objects may carry without effect.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,8 +1,8 @@
 // A holder that looks for its enemy's capsule collider and leaves it as it is.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

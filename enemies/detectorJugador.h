@@ -1,8 +1,8 @@
 // Shows the explanation panels of items while the player stands in its trigger area.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -26,7 +26,7 @@ void enemigoEstado::Muerte() {
     if (Animator* a = miAnimador.get()) a->setTrigger("muerto");
     engine().destroy(*this);
     if (Collider* c = get<Collider>()) engine().destroyAtFrameEnd(*c);
-    if (Body* b = get<Body>()) b->addForce({0, 400}, ForceMode2D::Impulse);
+    if (Body* b = get<Body>()) b->applyImpulse({0, 400});
     if (bromwelScript* s = get<bromwelScript>()) engine().destroy(*s);
     engine().destroy(object(), 1.15f);
     SoltarItem();

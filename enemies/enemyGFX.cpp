@@ -1,7 +1,7 @@
 // The enemy picture's facing.
 #include "enemies/enemyGFX.h"
 
-#include "core/Transform.h"
+#include "core/object/Transform.h"
 
 namespace mx {
 

@@ -1,9 +1,9 @@
 // Turns an enemy's picture to face the way its path follower wants to go.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/PathFollower.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
+#include "core/physics/PathFollower.h"
 
 namespace mx {
 

@@ -1,8 +1,8 @@
 // Sends viruses that enter its trigger area back to a fixed point of the scene.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,10 +1,10 @@
 // A character that flinches and shows a text for 5 s each time a radish hits it.
 #pragma once
 
-#include "core/Animator.h"
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Animator.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

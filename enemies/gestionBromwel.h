@@ -1,8 +1,8 @@
 // The practice arena's recycling zone: a normal virus walking in brings a fresh one at the origin.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,8 +1,8 @@
 // Alternates a first and a second wave of spawners or enemies on a fixed cycle.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

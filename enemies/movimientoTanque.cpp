@@ -27,7 +27,7 @@ void movimientoTanque::onFrame() {
         if (pos1bool) disparar("movimientoInverso");
         if (pos2bool) disparar("movimientoNormal");
     }
-    transform().setPosition(moveTowards(transform().position(), nextPos, speed * deltaTime()));
+    transform().setPosition(moveTowards(transform().position(), nextPos, speed * frameDelta()));
 }
 
 void movimientoTanque::describe(Describe<movimientoTanque>& d) {

@@ -1,9 +1,9 @@
 // A tank that shuttles between two marker points, firing a facing trigger at each turn.
 #pragma once
 
-#include "core/Animator.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Animator.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

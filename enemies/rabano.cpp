@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-#include "core/Damage.h"
 #include "core/Engine.h"
 #include "core/physics/Body.h"
 #include "core/physics/CapsuleCollider.h"
+#include "core/protocols/Damage.h"
 
 namespace mx {
 
@@ -43,8 +43,7 @@ void rabano::onAreaEnter(Collider& other) {
         if (r.empuje && !golpeado.isDestroyed())
             if (Body* b = golpeado.get<Body>()) {
                 const Vec3 dir = transform().right();
-                b->addForce(Vec2{dir.x, dir.y} * static_cast<float>(fuerzaEmpuje),
-                            ForceMode2D::Impulse);
+                b->applyImpulse(Vec2{dir.x, dir.y} * static_cast<float>(fuerzaEmpuje));
             }
         return;
     }

@@ -13,7 +13,7 @@ void rodillo::onFrame() {
     const float x = transform().localPosition().x;
     if (x < posInicio.x) direccion = {1, 0, 0};
     if (x > posFinal.x) direccion = {-1, 0, 0};
-    transform().translate(direccion * velocidad * deltaTime());
+    transform().translate(direccion * velocidad * frameDelta());
     if (Animator* a = miAnimador.get())
         a->setTrigger(nearlyEqual(direccion, {-1, 0, 0}) ? "rodilloMovimientoInverso"
                                                          : "rodilloMovimiento");

@@ -1,9 +1,9 @@
 // A roller that runs left and right between its start and an end point of its parent's space.
 #pragma once
 
-#include "core/Animator.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Animator.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

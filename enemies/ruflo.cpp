@@ -32,7 +32,7 @@ bool ruflo::mirarDelante(Vec3 origen) {
     return c && c->object().tag() == "Player";
 }
 
-void ruflo::mover() { transform().translate({-velocidadMovimiento * deltaTime(), 0, 0}); }
+void ruflo::mover() { transform().translate({-velocidadMovimiento * frameDelta(), 0, 0}); }
 
 void ruflo::onFrame() {
     const Transform* rayo = puntoRayo.get();

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "core/Animator.h"
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/Physics.h"
-#include "core/Registry.h"
+#include "core/media/Animator.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
+#include "core/physics/Physics.h"
 
 namespace mx {
 
@@ -31,8 +31,8 @@ public:
 
     estadosEnemigo estadoActual = estadosEnemigo::patrulla;
     RayHitRecord hitDelante;
-    LayerMask mascaraDeteccionRayoAbajo;
-    LayerMask mascaraDeteccionRayoAdelante;
+    LayerSet mascaraDeteccionRayoAbajo;
+    LayerSet mascaraDeteccionRayoAdelante;
     float velocidadMovimiento = 4;
     float distanciaJugador = 0;
     float tUltimoAtaque = 0;
@@ -43,7 +43,7 @@ public:
     Handle<Animator> miAnimador;
     Handle<AudioSource> miAudio;
     ClipRef sonidoMorder;
-    LayerMask mascaraCirculo;
+    LayerSet mascaraCirculo;
     int damage = 50;
     bool estoyMordiendo = false;
 

@@ -70,7 +70,7 @@ void virusMutadoComportamiento::Muerte() {
 bool virusMutadoComportamiento::tocaEscudo() const {
     const Collider* mine = get<Collider>();
     if (!mine) return false;
-    for (SceneObject* o : engine().findAllWithTag("mataVirus"))
+    for (SceneObject* o : engine().findAllTagged("mataVirus"))
         for (Collider* c : o->getAll<Collider>())
             if (mine->isTouching(*c)) return true;
     return false;

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "core/Animator.h"
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/Brisko.h"
-#include "core/ClipChoice.h"
-#include "core/Damage.h"
-#include "core/Registry.h"
+#include "core/media/Animator.h"
+#include "core/media/AudioSource.h"
+#include "core/media/ClipChoice.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
+#include "core/protocols/Brisko.h"
+#include "core/protocols/Damage.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {

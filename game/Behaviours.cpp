@@ -2,8 +2,8 @@
 #include "game/Behaviours.h"
 
 #include "bosses/BossBehaviours.h"
-#include "core/EngineComponents.h"
-#include "core/Registry.h"
+#include "core/object/EngineComponents.h"
+#include "core/object/Registry.h"
 #include "enemies/EnemyBehaviours.h"
 #include "magic/MagicBehaviours.h"
 #include "player/PlayerBehaviours.h"

@@ -1,12 +1,12 @@
 // Force shields: on and off, the strike, the pickup.
 #include "magic/ForceShieldSupport.h"
 
-#include "core/Behaviour.h"
-#include "core/Damage.h"
 #include "core/Engine.h"
+#include "core/object/Behaviour.h"
 #include "core/physics/Body.h"
 #include "core/physics/CapsuleCollider.h"
 #include "core/physics/CircleCollider.h"
+#include "core/protocols/Damage.h"
 #include "core/ui/Widgets.h"
 #include "enemies/bromwelComportamiento.h"
 #include "magic/PickupSupport.h"
@@ -24,7 +24,7 @@ namespace {
 void stopAndPush(SceneObject& o, float fuerzaEmpuje) {
     if (Body* b = o.get<Body>()) {
         b->setVelocity({0, 0});
-        b->addForce({0, fuerzaEmpuje}, ForceMode2D::Impulse);
+        b->applyImpulse({0, fuerzaEmpuje});
     }
 }
 

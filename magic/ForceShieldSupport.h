@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/Assets.h"
-#include "core/Brisko.h"
-#include "core/Handle.h"
+#include "core/media/Assets.h"
+#include "core/object/Handle.h"
+#include "core/protocols/Brisko.h"
 
 namespace mx {
 

@@ -1,8 +1,8 @@
 // The sixteen magic pictures that both virus-killer behaviours show on one timetable.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,7 +1,7 @@
 // The magic and power-ups subsystem's behaviours, as scene data and --list-behaviours know them.
 #include "magic/MagicBehaviours.h"
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "magic/RestaurarBotonMagia.h"
 #include "magic/activador_Matavirus.h"
 #include "magic/control_sonidoMagia.h"

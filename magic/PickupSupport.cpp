@@ -1,8 +1,8 @@
 // Sounds and points of the pickups.
 #include "magic/PickupSupport.h"
 
-#include "core/AudioSource.h"
-#include "core/Points.h"
+#include "core/media/AudioSource.h"
+#include "core/protocols/Points.h"
 #include "player/jugadorEstado.h"
 
 namespace mx {

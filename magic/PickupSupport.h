@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/Assets.h"
+#include "core/media/Assets.h"
 
 namespace mx {
 

@@ -1,8 +1,8 @@
 // A zone that gives the magic button back when the player walks in.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,8 +1,8 @@
 // A lighter virus-killer: the shield and its own sixteen pictures for five seconds, once.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 #include "magic/Gmagias.h"
 
 namespace mx {

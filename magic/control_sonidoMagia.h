@@ -1,9 +1,9 @@
 // The magic's sound and the need-another-beer reminder, for buttons and animation events.
 #pragma once
 
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

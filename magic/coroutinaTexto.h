@@ -1,8 +1,8 @@
 // The HUD's need-another-beer text that blinks until a beer is taken.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,8 +1,8 @@
 // Switches a shield object off a while after a shield pickup touches it.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 #include "core/physics/CircleCollider.h"
 
 namespace mx {

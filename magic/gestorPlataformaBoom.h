@@ -1,8 +1,8 @@
 // The boom of an item platform: a quick screen flash, a sound and a billboard sign.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,8 +1,8 @@
 // A force-shield pickup for the shield named "escudoFuerza".
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 #include "magic/ForceShieldSupport.h"
 
 namespace mx {

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "core/Assets.h"
-#include "core/Behaviour.h"
-#include "core/Brisko.h"
-#include "core/Registry.h"
+#include "core/media/Assets.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
+#include "core/protocols/Brisko.h"
 
 namespace mx {
 

@@ -1,7 +1,7 @@
 // The up-and-down motion of a pickup.
 #include "magic/itemSubeBaja.h"
 
-#include "core/Transform.h"
+#include "core/object/Transform.h"
 
 namespace mx {
 
@@ -11,7 +11,7 @@ void itemSubeBaja::onFrame() {
     const float y = transform().localPosition().y;
     if (y < posInicio.y) direccion = {0, 1, 0};
     if (y > posFinal.y) direccion = {0, -1, 0};
-    transform().translate(direccion * velocidad * deltaTime(), Space::Self);
+    transform().translate(direccion * velocidad * frameDelta(), Space::Self);
 }
 
 void itemSubeBaja::describe(Describe<itemSubeBaja>& d) {

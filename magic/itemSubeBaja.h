@@ -1,9 +1,9 @@
 // A pickup that moves up and down between its start height and a higher one.
 #pragma once
 
-#include "core/Behaviour.h"
 #include "core/Math.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -13,14 +13,14 @@
 namespace mx {
 
 void items::onFirstFrame() {
-    SceneObject* p = engine().findWithTag("Player");
+    SceneObject* p = engine().findTagged("Player");
     target = p ? p->transform().handle<Transform>() : Handle<Transform>();
 }
 
 void items::onFrame() {
     if (const Transform* t = target.get())
         transform().setPosition(
-            moveTowardsPlanar(transform().position(), t->position(), speed * deltaTime()));
+            moveTowardsPlanar(transform().position(), t->position(), speed * frameDelta()));
 }
 
 void items::onAreaEnter(Collider& other) {

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/Assets.h"
-#include "core/Behaviour.h"
-#include "core/Brisko.h"
-#include "core/Registry.h"
-#include "core/Transform.h"
+#include "core/media/Assets.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
+#include "core/object/Transform.h"
+#include "core/protocols/Brisko.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {

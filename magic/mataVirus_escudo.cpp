@@ -44,7 +44,7 @@ void mataVirus_escudo::onPhysicsStep() {
     if (ShakeElapsedTime > 0) {
         noise->amplitudeGain = ShakeAmplitude;
         noise->frequencyGain = ShakeFrequency;
-        ShakeElapsedTime -= deltaTime();
+        ShakeElapsedTime -= frameDelta();
     } else {
         noise->amplitudeGain = 0;
         ShakeElapsedTime = 0;

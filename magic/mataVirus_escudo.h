@@ -1,10 +1,10 @@
 // The virus-killer magic on the player's shield: five seconds of shield, pictures and shake.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Camera.h"
-#include "core/CameraNoise.h"
-#include "core/Registry.h"
+#include "core/media/Camera.h"
+#include "core/media/CameraNoise.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 #include "magic/Gmagias.h"
 
 namespace mx {

@@ -1,8 +1,8 @@
 // The player subsystem's behaviours, as scene data and --list-behaviours know them.
 #include "player/PlayerBehaviours.h"
 
-#include "core/Damage.h"
-#include "core/Registry.h"
+#include "core/object/Registry.h"
+#include "core/protocols/Damage.h"
 #include "player/PuntosBrisko.h"
 #include "player/PuntosPersACero.h"
 #include "player/activarJugador.h"

@@ -1,8 +1,8 @@
 // A wall that steps aside for a while after the player touches its trigger area.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -29,7 +29,7 @@ void controlJuego2d::onFirstFrame() {
 }
 
 void controlJuego2d::onPhysicsStep() {
-    frameDelUltimoPaso_ = engine().clock().frameCount;
+    frameDelUltimoPaso_ = engine().clock().frame;
     mover();
     orientar();
     atacar();
@@ -37,10 +37,10 @@ void controlJuego2d::onPhysicsStep() {
 }
 
 void controlJuego2d::onFrame() {
-    if (frameDelUltimoPaso_ == engine().clock().frameCount) return;
+    if (frameDelUltimoPaso_ == engine().clock().frame) return;
     // A frame with no game time (paused) runs no step for a reason: a press made then, or kept
     // from before, must not fire once play resumes.
-    if (!(deltaTime() > 0)) {
+    if (!(frameDelta() > 0)) {
         fire1Guardado_ = jumpGuardado_ = false;
         return;
     }
@@ -62,7 +62,7 @@ void controlJuego2d::mover() {
     body->setVelocity({velocidad * h, body->velocity().y});
     // The vertical speed is set outright from the stick alone: nothing the physics engine
     // added in the last step (gravity, a push) carries over.
-    body->setVelocity({body->velocity().x, deltaTime() * (v * velocidad * 30.0f)});
+    body->setVelocity({body->velocity().x, frameDelta() * (v * velocidad * 30.0f)});
 }
 
 void controlJuego2d::orientar() {

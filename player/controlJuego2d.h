@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Animator.h"
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Animator.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 
@@ -28,7 +28,7 @@ public:
     Handle<Body> miRigidbody;
     /// Speed factor of both axes, units per second.
     float velocidad = 5;
-    LayerMask mascara;
+    LayerSet mascara;
     Vec2 movimiento{0, 0};
     /// Turned back to no rotation whenever the player turns, so it never shows mirrored.
     Handle<SceneObject> canvasJugador;

@@ -1,8 +1,8 @@
 // The game's one lives refill: three lives again, all icons shown.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

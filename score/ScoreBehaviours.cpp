@@ -1,7 +1,7 @@
 // The score subsystem's behaviours, as scene data and --list-behaviours know them.
 #include "score/ScoreBehaviours.h"
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "score/MMPlayLevel1.h"
 #include "score/miRanking.h"
 #include "score/mostrarNombre.h"

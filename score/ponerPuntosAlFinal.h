@@ -1,8 +1,8 @@
 // The final score screen's result line: the points label's text followed by " puntazos!!!".
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {

@@ -1,8 +1,8 @@
 // A ranking marker that scene objects may carry: no fields and no effect.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -2,7 +2,7 @@
 #include "score/recordsPuntos.h"
 
 #include "core/Engine.h"
-#include "core/Settings.h"
+#include "core/services/Settings.h"
 
 namespace mx {
 

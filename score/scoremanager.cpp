@@ -1,7 +1,7 @@
 // The in-memory score table.
 #include "score/scoremanager.h"
 
-#include "core/Points.h"
+#include "core/protocols/Points.h"
 
 namespace mx {
 

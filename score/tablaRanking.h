@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "core/Behaviour.h"
-#include "core/Brisko.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
+#include "core/protocols/Brisko.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {

@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-#include "core/Assets.h"
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/Handle.h"
+#include "core/media/Assets.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Handle.h"
 
 namespace mx {
 

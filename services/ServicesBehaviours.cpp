@@ -1,7 +1,7 @@
 // The services subsystem's behaviours, as scene data and --list-behaviours know them.
 #include "services/ServicesBehaviours.h"
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "services/ShareImageCanvas.h"
 #include "services/checkInternet.h"
 #include "services/checkInternetBasico.h"

@@ -2,8 +2,8 @@
 // every 20 s after; without a network it shows a notice and quits after a delay.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,8 +1,8 @@
 // The test e-mail: one message over SMTP, with the account from the user's own settings.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

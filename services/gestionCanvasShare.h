@@ -2,8 +2,8 @@
 // for a second while a picture is taken.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

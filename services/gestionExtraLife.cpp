@@ -1,7 +1,7 @@
 // The extra-life panel's show/hide cycle and the picture's four flashes.
 #include "services/gestionExtraLife.h"
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 #include "services/ServiceHelpers.h"
 
 namespace mx {

@@ -2,9 +2,9 @@
 // times with a sound, and goes away again. It grants nothing itself; the panel's buttons do.
 #pragma once
 
-#include "core/Assets.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Assets.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

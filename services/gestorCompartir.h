@@ -1,8 +1,8 @@
 // Sharing the score through the share sheet, and rating the game on its store page.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,8 +1,8 @@
 // An empty advert behaviour: no fields, nothing on start or on any frame.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -2,8 +2,8 @@
 // an interstitial after a respawn at most once per interval, and logs the rewarded result.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

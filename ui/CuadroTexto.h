@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "core/Handle.h"
-#include "core/Registry.h"
-#include "core/SceneObject.h"
+#include "core/object/Handle.h"
+#include "core/object/Registry.h"
+#include "core/object/SceneObject.h"
 
 namespace mx {
 

@@ -2,7 +2,7 @@
 // know them.
 #include "ui/UiBehaviours.h"
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "ui/MostrarOcultarGameObject.h"
 #include "ui/botonManager.h"
 #include "ui/clickMenu.h"

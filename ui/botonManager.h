@@ -1,10 +1,10 @@
 // The two button sounds of the menus.
 #pragma once
 
-#include "core/Assets.h"
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Assets.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,7 +1,7 @@
 // The scene music's five-second silence.
 #include "ui/control_musicaEscena.h"
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 #include "services/ServiceHelpers.h"
 
 namespace mx {

@@ -1,7 +1,7 @@
 // Opens the box with the news of the version over the menu buttons.
 #pragma once
 
-#include "core/Behaviour.h"
+#include "core/object/Behaviour.h"
 #include "ui/CuadroTexto.h"
 
 namespace mx {

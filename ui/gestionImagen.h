@@ -1,8 +1,8 @@
 // A behaviour that scene objects may carry and that does nothing.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

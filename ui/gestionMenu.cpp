@@ -1,8 +1,8 @@
 // Menu buttons and the crossed volume sliders.
 #include "ui/gestionMenu.h"
 
-#include "core/AudioSource.h"
 #include "core/Engine.h"
+#include "core/media/AudioSource.h"
 
 namespace mx {
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Assets.h"
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/ClipChoice.h"
-#include "core/Registry.h"
+#include "core/media/Assets.h"
+#include "core/media/AudioSource.h"
+#include "core/media/ClipChoice.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,9 +1,9 @@
 // Hides the share button's caption for a second, so a picture taken then leaves it out.
 #pragma once
 
-#include "core/Assets.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Assets.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

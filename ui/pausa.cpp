@@ -1,8 +1,8 @@
 // Pause and resume: time scale, scene music, the button's sprite and the player's flag.
 #include "ui/pausa.h"
 
-#include "core/AudioSource.h"
 #include "core/Engine.h"
+#include "core/media/AudioSource.h"
 #include "core/ui/Widgets.h"
 #include "player/jugadorEstado.h"
 #include "services/ServiceHelpers.h"

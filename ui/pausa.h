@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "core/Assets.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Assets.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

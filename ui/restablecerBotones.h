@@ -1,7 +1,7 @@
 // Closes the news box and brings the menu buttons back.
 #pragma once
 
-#include "core/Behaviour.h"
+#include "core/object/Behaviour.h"
 #include "ui/CuadroTexto.h"
 
 namespace mx {

@@ -1,8 +1,8 @@
 // Shows the Spanish or the English version of a screen by the system language.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

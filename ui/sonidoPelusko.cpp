@@ -1,7 +1,7 @@
 // The voice line and its re-arming timer.
 #include "ui/sonidoPelusko.h"
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 #include "core/physics/Collider.h"
 #include "services/ServiceHelpers.h"
 

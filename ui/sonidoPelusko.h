@@ -1,9 +1,9 @@
 // A character's voice line, played on the player when it leaves the character's area.
 #pragma once
 
-#include "core/Assets.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Assets.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -2,7 +2,7 @@
 #include "world/CameraShake.h"
 
 #include "core/Random.h"
-#include "core/Transform.h"
+#include "core/object/Transform.h"
 
 namespace mx {
 
@@ -13,7 +13,7 @@ Sequence CameraShake::Shake(float duration, float magnitude) {
         const float x = random().range(-1.0f, 1.0f) * magnitude;
         const float y = random().range(-1.0f, 1.0f) * magnitude;
         transform().setLocalPosition({x, y, original.z});
-        elapsed += deltaTime();
+        elapsed += frameDelta();
         co_await nextFrame();
     }
     transform().setLocalPosition(original);

@@ -1,8 +1,8 @@
 // A shake of its object's local position for a given time and strength (a camera, usually).
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -1,7 +1,7 @@
 // The world subsystem's behaviours, as scene data and --list-behaviours know them.
 #include "world/WorldBehaviours.h"
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "world/CameraShake.h"
 #include "world/cargaMenu.h"
 #include "world/cargarEscenaPorNumero.h"

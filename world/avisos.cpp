@@ -3,8 +3,8 @@
 
 #include <iostream>
 
-#include "core/Component.h"
-#include "core/SceneObject.h"
+#include "core/object/Component.h"
+#include "core/object/SceneObject.h"
 
 namespace mx {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/Registry.h"
-#include "core/SceneObject.h"
+#include "core/object/Registry.h"
+#include "core/object/SceneObject.h"
 
 namespace mx {
 

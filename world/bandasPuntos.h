@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/SceneObject.h"
+#include "core/object/SceneObject.h"
 
 namespace mx {
 

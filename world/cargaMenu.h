@@ -1,8 +1,8 @@
 // The timed start scene's switch: build index 1, 12 s after it starts.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -2,9 +2,9 @@
 // bulge, switched on by a button and off again by itself.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/PostProcessing.h"
-#include "core/Registry.h"
+#include "core/media/PostProcessing.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

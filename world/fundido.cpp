@@ -43,7 +43,7 @@ void fundido::onFirstFrame() {
 void fundido::onFrame() {
     if (duplicado_) return;
     if (Image* i = imagenFundido.get())
-        PasoFundido(*i, hacerFundido, tFundido, velocidad, tiempoEspera, time(), deltaTime());
+        PasoFundido(*i, hacerFundido, tFundido, velocidad, tiempoEspera, time(), frameDelta());
 }
 
 void fundido::describe(Describe<fundido>& d) {

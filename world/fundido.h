@@ -1,8 +1,8 @@
 // The screen fade that covers the player's death and respawn: the overlay darkens, holds, clears.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {

@@ -22,7 +22,7 @@ void fundidoDos::onFrame() {
     if (duplicado_) return;
     if (Image* i = imagenFundidoDos.get())
         fundido::PasoFundido(*i, hacerFundidoDos, tFundidoDos, velocidad, tiempoEspera, time(),
-                             deltaTime());
+                             frameDelta());
 }
 
 void fundidoDos::describe(Describe<fundidoDos>& d) {

@@ -1,8 +1,8 @@
 // The quick flash of the boom platform: the same fade as fundido, faster and with no hold.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {

@@ -2,8 +2,8 @@
 // area, and goes back to its idle form 5 s after the player leaves.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

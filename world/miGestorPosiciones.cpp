@@ -1,7 +1,7 @@
 // The blink of the ninth position.
 #include "world/miGestorPosiciones.h"
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 #include "world/avisos.h"
 
 namespace mx {

@@ -1,7 +1,7 @@
 // The standing display whose ninth position blinks with a sound.
 #pragma once
 
-#include "core/Assets.h"
+#include "core/media/Assets.h"
 #include "world/CicloPosiciones.h"
 
 namespace mx {

@@ -1,8 +1,8 @@
 // Contact damage of a level hazard.
 #include "world/peligroContacto.h"
 
-#include "core/Damage.h"
 #include "core/physics/Collider.h"
+#include "core/protocols/Damage.h"
 
 namespace mx {
 

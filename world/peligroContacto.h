@@ -1,8 +1,8 @@
 // A level hazard (spikes, a hot plate): hurts what enters its trigger area.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

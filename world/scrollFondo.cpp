@@ -10,10 +10,10 @@ namespace mx {
 
 void scrollFondo::onFirstFrame() {
     materialActual = handleOf(get<RawImage>());
-    SceneObject* jugador = engine().findWithTag("Player");
+    SceneObject* jugador = engine().findTagged("Player");
     rigidbodyJugador = handleOf(jugador ? jugador->get<Body>() : nullptr);
     if (const RawImage* r = materialActual.get())
-        uv = r->uvRect;
+        uv = r->textureWindow;
     else
         avisar(*this, "the object has no RawImage");
     if (!rigidbodyJugador)
@@ -34,10 +34,10 @@ void scrollFondo::onFrame() {
     // A velocity too small to have a direction counts as none.
     const float len = std::sqrt(v.x * v.x + v.y * v.y);
     const Vec2 dir = len > 1e-5f ? Vec2{v.x / len, v.y / len} : Vec2{0, 0};
-    const float paso = deltaTime() * velocidadScroll;
+    const float paso = frameDelta() * velocidadScroll;
     uv.x += paso * dir.x;
     uv.y += paso * dir.y;
-    if (RawImage* r = materialActual.get()) r->uvRect = uv;
+    if (RawImage* r = materialActual.get()) r->textureWindow = uv;
 }
 
 void scrollFondo::describe(Describe<scrollFondo>& d) {

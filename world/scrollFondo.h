@@ -1,8 +1,8 @@
 // The scrolling background: a raw image's texture window wanders the way the player moves.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 #include "core/physics/Body.h"
 #include "core/ui/Widgets.h"
 

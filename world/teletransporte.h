@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "core/Animator.h"
-#include "core/Assets.h"
-#include "core/AudioSource.h"
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/media/Animator.h"
+#include "core/media/Assets.h"
+#include "core/media/AudioSource.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -8,8 +8,8 @@
 #include "bench/swarm/SwarmChaser.h"
 #include "bench/swarm/SwarmPlayer.h"
 #include "core/Engine.h"
-#include "core/Physics.h"
-#include "core/Registry.h"
+#include "core/object/Registry.h"
+#include "core/physics/Physics.h"
 #include "core/scene/DataError.h"
 #include "core/scene/SceneLoader.h"
 
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }
-    if (mx::SceneObject* p = engine.findWithTag("Player")) player = p->get<mx::SwarmPlayer>();
+    if (mx::SceneObject* p = engine.findTagged("Player")) player = p->get<mx::SwarmPlayer>();
     const mx::SceneObject* virus = engine.findTemplate("virus");
     if (!player || !virus) {
         std::fprintf(stderr, "morbelix-swarm: the scene lacks the player or the virus\n");

@@ -3,13 +3,13 @@
 
 #include "bench/swarm/Swarm.h"
 #include "core/Engine.h"
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "core/physics/Body.h"
 
 namespace mx {
 
 void SwarmChaser::onFirstFrame() {
-    if (SceneObject* p = engine().findWithTag("Player")) player_ = p->handle();
+    if (SceneObject* p = engine().findTagged("Player")) player_ = p->handle();
     body_ = get<Body>();
 }
 

@@ -1,8 +1,8 @@
 // Swarm workload: a virus that heads for the player every frame.
 #pragma once
 
-#include "core/Behaviour.h"
-#include "core/Handle.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Handle.h"
 
 namespace mx {
 

@@ -2,7 +2,7 @@
 #include "bench/swarm/SwarmPlayer.h"
 
 #include "bench/swarm/SwarmChaser.h"
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "core/physics/Body.h"
 #include "core/physics/Collider.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "bench/swarm/Swarm.h"
-#include "core/Behaviour.h"
+#include "core/object/Behaviour.h"
 
 namespace mx {
 

@@ -8,9 +8,9 @@
 #include <iostream>
 
 #include "core/Engine.h"
-#include "core/Physics.h"
-#include "core/SceneObject.h"
+#include "core/object/SceneObject.h"
 #include "core/physics/EnumTraits.h"
+#include "core/physics/Physics.h"
 #include "core/physics/World.h"
 
 namespace mx {
@@ -59,10 +59,10 @@ b2Body* Body::ensureBody() {
         def.angle = pose.angle;
     }
     def.linearVelocity.Set(velocity_.x, velocity_.y);
-    def.angularVelocity = freezeRotation_ ? 0.0f : angularVelocity_;
+    def.angularVelocity = fixedRotation_ ? 0.0f : angularVelocity_;
     def.linearDamping = linearDamping_;
     def.angularDamping = angularDamping_;
-    def.fixedRotation = freezeRotation_;
+    def.fixedRotation = fixedRotation_;
     def.gravityScale = gravityScale_;
     def.allowSleep = true;  // if the world allows it (Physics::sleeping)
     def.enabled = simulated_ && !outside_;
@@ -140,10 +140,10 @@ void Body::setAngularVelocity(float degreesPerSecond) {
     if (!std::isfinite(degreesPerSecond)) return;
     angularVelocity_ = degreesPerSecond / kDegrees;
     // Box2D would still turn a body with fixed rotation that has an angular velocity.
-    if (body_) body_->SetAngularVelocity(freezeRotation_ ? 0.0f : angularVelocity_);
+    if (body_) body_->SetAngularVelocity(fixedRotation_ ? 0.0f : angularVelocity_);
 }
 
-void Body::addForce(Vec2 force, ForceMode2D mode) {
+void Body::applyForce(Vec2 force, ForceMode2D mode) {
     if (type_ != BodyType::Dynamic || !std::isfinite(force.x) || !std::isfinite(force.y)) return;
     b2Body* b = ensureBody();
     if (!b) return;
@@ -189,8 +189,8 @@ void Body::setBodyType(BodyType t) {
     applyMass();
 }
 
-void Body::setFreezeRotation(bool on) {
-    freezeRotation_ = on;
+void Body::setFixedRotation(bool on) {
+    fixedRotation_ = on;
     if (!body_) return;
     body_->SetFixedRotation(on);  // also stops any turning
     applyMass();
@@ -224,7 +224,7 @@ void Body::describe(Describe<Body>& d) {
         .property("gravityScale", &Body::gravityScale, &Body::setGravityScale)
         .property("linearDamping", &Body::linearDamping, &Body::setLinearDamping)
         .property("angularDamping", &Body::angularDamping, &Body::setAngularDamping)
-        .property("freezeRotation", &Body::freezeRotation, &Body::setFreezeRotation)
+        .property("fixedRotation", &Body::fixedRotation, &Body::setFixedRotation)
         .property("velocity", &Body::velocity, &Body::setVelocity);
 }
 

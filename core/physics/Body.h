@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/Component.h"
 #include "core/Math.h"
+#include "core/object/Component.h"
 
 class b2Body;
 
@@ -45,11 +45,11 @@ public:
     /// Linear velocity, units per second.
     [[nodiscard]] Vec2 velocity() const;
     void setVelocity(Vec2 v);
-    /// Angular velocity, degrees per second, counter-clockwise (always 0 with freezeRotation).
+    /// Angular velocity, degrees per second, counter-clockwise (always 0 with fixedRotation).
     [[nodiscard]] float angularVelocity() const;
     void setAngularVelocity(float degreesPerSecond);
     /// Pushes through the centre of mass (dynamic bodies only; others ignore it).
-    void addForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
+    void applyForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
 
     /// Multiplies world gravity for this body (1: normal, 0: floats).
     [[nodiscard]] float gravityScale() const { return gravityScale_; }
@@ -65,8 +65,8 @@ public:
     [[nodiscard]] BodyType bodyType() const { return type_; }
     void setBodyType(BodyType t);
     /// Whether contacts and torques may turn the body (false: they may).
-    [[nodiscard]] bool freezeRotation() const { return freezeRotation_; }
-    void setFreezeRotation(bool on);
+    [[nodiscard]] bool fixedRotation() const { return fixedRotation_; }
+    void setFixedRotation(bool on);
     /// Linear and angular damping, per second (0: none).
     [[nodiscard]] float linearDamping() const { return linearDamping_; }
     void setLinearDamping(float d);
@@ -101,7 +101,7 @@ private:
     float mass_ = 0;
     float linearDamping_ = 0;
     float angularDamping_ = 0.05f;
-    bool freezeRotation_ = false;
+    bool fixedRotation_ = false;
     // Kept while there is no body (before it joins the world, after a world reset).
     Vec2 velocity_{0, 0};
     float angularVelocity_ = 0;  // radians per second

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "core/Engine.h"
-#include "core/Physics.h"
-#include "core/SceneObject.h"
-#include "core/Transform.h"
+#include "core/object/SceneObject.h"
+#include "core/object/Transform.h"
 #include "core/physics/Body.h"
+#include "core/physics/Physics.h"
 #include "core/physics/World.h"
 
 namespace mx {
@@ -51,8 +51,8 @@ void Collider::setFriction(float f) {
     if (!fixtures_.empty()) engine().physics().world().refreshMaterial(*this);
 }
 
-void Collider::setBounciness(float b) {
-    bounciness_ = std::isfinite(b) ? std::max(0.0f, b) : bounciness_;
+void Collider::setRestitution(float b) {
+    restitution_ = std::isfinite(b) ? std::max(0.0f, b) : restitution_;
     if (!fixtures_.empty()) engine().physics().world().refreshMaterial(*this);
 }
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Component.h"
-#include "core/Handle.h"
 #include "core/Math.h"
+#include "core/object/Component.h"
+#include "core/object/Handle.h"
 #include "core/physics/Shapes.h"
 
 class b2Body;
@@ -50,11 +50,11 @@ public:
     /// Mass per unit area for the body's automatic mass (1 by default; sensors weigh nothing).
     [[nodiscard]] float density() const { return density_; }
     void setDensity(float d);
-    /// Surface friction (0.4) and bounciness (0, no bounce) against solid colliders.
+    /// Surface friction (0.4) and restitution (0, no bounce) against solid colliders.
     [[nodiscard]] float friction() const { return friction_; }
     void setFriction(float f);
-    [[nodiscard]] float bounciness() const { return bounciness_; }
-    void setBounciness(float b);
+    [[nodiscard]] float restitution() const { return restitution_; }
+    void setRestitution(float b);
 
     /// The body that carries this collider: the nearest Body on its object or an
     /// ancestor, or nullptr for a static collider.
@@ -92,7 +92,7 @@ private:
     Vec2 offset_{0, 0};
     float density_ = 1;
     float friction_ = 0.4f;
-    float bounciness_ = 0;
+    float restitution_ = 0;
 
     // Physics world state (see physics::World).
     bool simulated_ = false;    // active and enabled, as last told by the engine
@@ -126,7 +126,7 @@ void Collider::describeCommon(Describe<T>& d) {
         .template property<Vec2>("offset", &T::offset, &T::setOffset)
         .template property<float>("density", &T::density, &T::setDensity)
         .template property<float>("friction", &T::friction, &T::setFriction)
-        .template property<float>("bounciness", &T::bounciness, &T::setBounciness);
+        .template property<float>("restitution", &T::restitution, &T::setRestitution);
 }
 
 }  // namespace mx

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 
 namespace mx::physics {
 

@@ -11,12 +11,12 @@
 #include <functional>
 #include <iostream>
 
-#include "core/Behaviour.h"
-#include "core/Physics.h"
-#include "core/SceneObject.h"
-#include "core/Transform.h"
+#include "core/object/Behaviour.h"
+#include "core/object/SceneObject.h"
+#include "core/object/Transform.h"
 #include "core/physics/Body.h"
 #include "core/physics/Collider.h"
+#include "core/physics/Physics.h"
 
 namespace mx::physics {
 
@@ -303,7 +303,7 @@ void World::build(Collider& c) {
         def.shape = s.kind == ShapeDesc::Kind::Box ? static_cast<const b2Shape*>(&box) : &circle;
         def.density = c.sensor_ ? 0.0f : c.density_ * s.densityScale;
         def.friction = c.friction_;
-        def.restitution = c.bounciness_;
+        def.restitution = c.restitution_;
         def.isSensor = c.sensor_;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures_.push_back(host->CreateFixture(&def));
@@ -382,7 +382,7 @@ void World::refreshMaterial(Collider& c) {
         b2Fixture* f = c.fixtures_[i];
         f->SetDensity(c.sensor_ ? 0.0f : c.density_ * c.placed_[i].densityScale);
         f->SetFriction(c.friction_);
-        f->SetRestitution(c.bounciness_);
+        f->SetRestitution(c.restitution_);
     }
     if (Body* carrier = c.carrier_.get()) carrier->applyMass();
 }
@@ -995,8 +995,7 @@ void World::clear() {
 
 // ---------------------------------------------------------------- queries
 
-RayHit World::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
-                      bool hitSensors) {
+RayHit World::raycast(Vec2 origin, Vec2 direction, float distance, LayerSet mask, bool hitSensors) {
     RayHit hit;
     const float length = glm::length(direction);
     if (!(length > 0) || !(distance > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
@@ -1027,7 +1026,7 @@ RayHit World::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mas
     if (p1 == p2) return hit;
 
     struct Ray final : b2RayCastCallback {
-        LayerMask mask;
+        LayerSet mask;
         bool sensors = false;
         RayHit best;
         float fraction = 1;
@@ -1053,7 +1052,7 @@ RayHit World::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mas
     return hit;
 }
 
-std::vector<Collider*> World::overlapCircle(Vec2 centre, float radius, LayerMask mask) {
+std::vector<Collider*> World::overlapCircle(Vec2 centre, float radius, LayerSet mask) {
     std::vector<Collider*> out;
     if (!(radius >= 0) || !std::isfinite(radius) || !std::isfinite(centre.x) ||
         !std::isfinite(centre.y))
@@ -1062,7 +1061,7 @@ std::vector<Collider*> World::overlapCircle(Vec2 centre, float radius, LayerMask
     struct Query final : b2QueryCallback {
         b2CircleShape circle;
         b2Transform identity;
-        LayerMask mask;
+        LayerSet mask;
         std::vector<Collider*>* out = nullptr;
         bool ReportFixture(b2Fixture* f) override {
             Collider* c = colliderOf(f);

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Handle.h"
 #include "core/Math.h"
+#include "core/object/Handle.h"
 
 class b2World;
 class b2Body;
@@ -59,7 +59,7 @@ public:
     void teardown(Collider& collider);
     /// The collider's outline may have changed: fits its fixtures to it now.
     void reshape(Collider& collider);
-    /// Density, friction or bounciness changed.
+    /// Density, friction or restitution changed.
     void refreshMaterial(Collider& collider);
     /// Destroys a rigid body's Box2D body, taking the colliders it carries out first.
     void release(Body& body);
@@ -87,10 +87,10 @@ public:
     void listenersChanged(const SceneObject& object);
 
     // ---- Queries
-    [[nodiscard]] RayHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+    [[nodiscard]] RayHit raycast(Vec2 origin, Vec2 direction, float distance, LayerSet mask,
                                  bool hitSensors);
     /// Colliders overlapping the circle, in creation order.
-    [[nodiscard]] std::vector<Collider*> overlapCircle(Vec2 centre, float radius, LayerMask mask);
+    [[nodiscard]] std::vector<Collider*> overlapCircle(Vec2 centre, float radius, LayerSet mask);
 
     // ---- Layers
     void setLayerCollision(int a, int b, bool collide);

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/Engine.h"
-#include "core/ParticleSystem.h"
-#include "core/Transform.h"
+#include "core/media/ParticleSystem.h"
+#include "core/object/Transform.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {
@@ -39,7 +39,7 @@ struct Builder {
         }
         const Transform& t = worldAnchor->transform();
         const Vec3 p =
-            t.transformPoint({d.centre.x / kWorldCanvasScale, d.centre.y / kWorldCanvasScale, 0});
+            t.toWorld({d.centre.x / kWorldCanvasScale, d.centre.y / kWorldCanvasScale, 0});
         const Vec3 s = t.lossyScale();
         const float k = view.canvasPerUnit() / kWorldCanvasScale;
         d.centre = view.canvasFromWorld({p.x, p.y});
@@ -65,7 +65,7 @@ struct Builder {
         if (!r.sprite) return;
         const Transform& t = o.transform();
         const Vec3 p = t.position();
-        const Vec3 px = t.transformPoint({1, 0, 0}) - p, py = t.transformPoint({0, 1, 0}) - p;
+        const Vec3 px = t.toWorld({1, 0, 0}) - p, py = t.toWorld({0, 1, 0}) - p;
         const float k = view.canvasPerUnit();
         Vec2 right = Vec2(px.x, px.y) * k, up = Vec2(py.x, py.y) * k;
         const float w = glm::length(right), h = glm::length(up);
@@ -175,7 +175,7 @@ struct Builder {
             } else if (const auto* raw = dynamic_cast<const RawImage*>(c.get())) {
                 if (!raw->texture) continue;
                 DrawItem d = quad(o, raw->rect, raw->color, raw->texture);
-                d.uv = raw->uvRect;
+                d.uv = raw->textureWindow;
                 place(std::move(d));
             } else if (const auto* sl = dynamic_cast<const Slider*>(c.get())) {
                 slider(o, *sl, track ? track->rect : glm::vec4{0, 0, 300, 30});

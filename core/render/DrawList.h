@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Assets.h"
 #include "core/Math.h"
+#include "core/media/Assets.h"
 #include "core/render/View.h"
 
 namespace mx {

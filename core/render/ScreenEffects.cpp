@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/Engine.h"
-#include "core/PostProcessing.h"
+#include "core/media/PostProcessing.h"
 
 namespace mx {
 

@@ -1,5 +1,5 @@
 // The screen-wide effects a frame is drawn with: the profile of the post-processing volume that
-// wins (core/PostProcessing.h), blended in by its weight, and the plain maths of each effect,
+// wins (core/media/PostProcessing.h), blended in by its weight, and the plain maths of each effect,
 // which every front end draws alike. Nothing here knows how pictures reach the screen.
 #pragma once
 

@@ -3,15 +3,15 @@
 
 #include <cmath>
 
-#include "core/Camera.h"
-#include "core/CameraNoise.h"
 #include "core/Engine.h"
-#include "core/Transform.h"
+#include "core/media/Camera.h"
+#include "core/media/CameraNoise.h"
+#include "core/object/Transform.h"
 
 namespace mx {
 
 WorldView FollowView::view(Engine& engine) {
-    if (SceneObject* player = engine.findWithTag("Player")) {
+    if (SceneObject* player = engine.findTagged("Player")) {
         const Vec3 p = player->transform().position();
         last_ = {p.x, centreY};
     }

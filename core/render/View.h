@@ -52,7 +52,7 @@ private:
     Vec2 last_{0, 0};
 };
 
-/// The scene's main camera (see core/Camera.h): its position and orthographic size, shaken by
+/// The scene's main camera (see core/media/Camera.h): its position and orthographic size, shaken by
 /// its object's CameraNoise (and by any shake of the object itself); the player-following view
 /// where the scene has no camera.
 class CameraView final : public ViewSource {

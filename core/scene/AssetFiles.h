@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Assets.h"
+#include "core/media/Assets.h"
 
 namespace mx {
 

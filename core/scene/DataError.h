@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

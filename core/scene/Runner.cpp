@@ -6,11 +6,11 @@
 #include <fstream>
 #include <ostream>
 
-#include "core/Brisko.h"
-#include "core/DataFolder.h"
+#include "core/protocols/Brisko.h"
 #include "core/scene/DataError.h"
 #include "core/scene/GameData.h"
 #include "core/scene/StateDump.h"
+#include "core/services/DataFolder.h"
 
 namespace mx {
 

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "core/Engine.h"
-#include "core/Physics.h"
 #include "core/physics/Body.h"
 #include "core/physics/Collider.h"
+#include "core/physics/Physics.h"
 #include "core/scene/BuildList.h"
 #include "core/scene/DataError.h"
 

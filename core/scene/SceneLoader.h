@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/Math.h"
-#include "core/Physics.h"
-#include "core/Registry.h"
+#include "core/object/Registry.h"
+#include "core/physics/Physics.h"
 
 namespace mx {
 
@@ -22,7 +22,7 @@ class AssetStore;
 /// refused at load, so nothing that walks a tree can be made to recurse without bound.
 inline constexpr int kMaxObjectDepth = 100;
 /// Largest local scale factor (either sign) a transform may have in the data; positions keep
-/// within kWorldLimit (core/Physics.h), rotations within kMaxDegrees.
+/// within kWorldLimit (core/physics/Physics.h), rotations within kMaxDegrees.
 inline constexpr float kMaxScale = 10000.0f;
 inline constexpr float kMaxDegrees = 1000000.0f;
 /// Longest object name (a path joins up to kMaxObjectDepth of them).

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <fstream>
 
-#include "core/AudioSource.h"
-#include "core/Brisko.h"
 #include "core/Engine.h"
+#include "core/media/AudioSource.h"
+#include "core/protocols/Brisko.h"
 
 namespace mx {
 
@@ -116,9 +116,9 @@ nlohmann::ordered_json dumpState(Engine& engine) {
     const Clock& clock = engine.clock();
     j["scene"] = engine.sceneName();
     j["buildIndex"] = engine.sceneIndex();
-    j["frame"] = clock.frameCount;
+    j["frame"] = clock.frame;
     j["time"] = clock.time;
-    j["unscaledTime"] = clock.unscaledTime;
+    j["realTime"] = clock.realTime;
     j["timeScale"] = shortestDecimal(clock.timeScale);
     OJson objects = OJson::array();
     for (const SceneObject* root : engine.roots()) dumpObject(*root, objects);

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 
 class Engine;
 
 /// The whole state, in this shape:
-///   {"scene", "buildIndex", "frame", "time", "unscaledTime", "timeScale",
+///   {"scene", "buildIndex", "frame", "time", "realTime", "timeScale",
 ///    "objects": [{"id", "parent", "path", "name", "tag", "layer", "active",
 ///                 "activeInTree", "persistent", "position", "rotation", "scale",
 ///                 "components": [{"type", "id", "enabled", "fields": {...}}]}],

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "core/Registry.h"
-#include "core/Trace.h"
+#include "core/object/Registry.h"
+#include "core/services/Trace.h"
 
 namespace mx {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 
 namespace mx {
 

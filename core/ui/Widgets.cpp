@@ -83,7 +83,7 @@ void InputField::describe(Describe<InputField>& d) {
 
 void RawImage::describe(Describe<RawImage>& d) {
     d.field("texture", &RawImage::texture)
-        .field("uvRect", &RawImage::uvRect)
+        .field("textureWindow", &RawImage::textureWindow)
         .field("color", &RawImage::color)
         .field("rect", &RawImage::rect);
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Assets.h"
-#include "core/Component.h"
 #include "core/Math.h"
+#include "core/media/Assets.h"
+#include "core/object/Component.h"
 #include "core/ui/UiBinding.h"
 
 namespace mx {
@@ -83,11 +83,11 @@ public:
     static void describe(Describe<InputField>& d);
 };
 
-/// A texture drawn through a movable window (uvRect: x, y, width, height in texture units).
+/// A texture drawn through a movable window (textureWindow: x, y, width, height in texture units).
 class RawImage final : public Component {
 public:
     SpriteRef texture;
-    glm::vec4 uvRect{0, 0, 1, 1};
+    glm::vec4 textureWindow{0, 0, 1, 1};
     Color color;
     /// Where it is drawn, canvas units as for Image::rect.
     glm::vec4 rect{0, 0, 1920, 1080};

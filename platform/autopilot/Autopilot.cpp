@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/Engine.h"
-#include "core/Transform.h"
+#include "core/object/Transform.h"
 #include "platform/sdl/InputSink.h"
 
 namespace mx {
@@ -41,7 +41,7 @@ void Autopilot::setButton(const std::string& name, bool on, InputSink& sink) {
 
 void Autopilot::drive(Engine& engine, InputSink& sink) {
     ++frames_;
-    SceneObject* player = engine.findWithTag("Player");
+    SceneObject* player = engine.findTagged("Player");
     Vec2 steer{0, 0};
     bool fire = false;
     if (player) {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/Network.h"
+#include "core/services/Network.h"
 
 namespace mx {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/Ads.h"
+#include "core/services/Ads.h"
 
 namespace mx {
 

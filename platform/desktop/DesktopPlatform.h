@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Platform.h"
+#include "core/services/Platform.h"
 
 struct ifaddrs;
 

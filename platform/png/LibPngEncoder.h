@@ -1,7 +1,7 @@
 // PNG encoding with libpng.
 #pragma once
 
-#include "core/Screen.h"
+#include "core/media/Screen.h"
 
 namespace mx {
 

@@ -17,7 +17,7 @@ std::vector<DrawItem> FrameDrawer::items(Engine& engine, const UiState& ui,
 std::vector<DrawItem> FrameDrawer::items(Engine& engine, const ScreenEffects& fx, const UiState& ui,
                                          const TouchControls& controls) {
     std::vector<DrawItem> list = buildDrawList(engine, zoomed(view_->view(engine), fx), ui);
-    if (engine.findWithTag("Player")) controls.appendOverlay(engine, list);
+    if (engine.findTagged("Player")) controls.appendOverlay(engine, list);
     appendAdvert(engine, list);
     return list;
 }

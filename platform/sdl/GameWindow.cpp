@@ -65,7 +65,7 @@ public:
     }
     void draw() {
         // The caret blinks twice a second of real time.
-        const bool caretOn = static_cast<long long>(engine_.clock().unscaledTime * 2) % 2 == 0;
+        const bool caretOn = static_cast<long long>(engine_.clock().realTime * 2) % 2 == 0;
         drawer_.draw(engine_, viewport(), input_.uiState(caretOn), input_.touch());
     }
 

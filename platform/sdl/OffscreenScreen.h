@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "core/Screen.h"
+#include "core/media/Screen.h"
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TouchControls.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 
 struct Mix_Chunk;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Assets.h"
+#include "core/media/Assets.h"
 
 namespace mx {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/Engine.h"
-#include "core/Transform.h"
+#include "core/object/Transform.h"
 #include "core/ui/Widgets.h"
 #include "platform/sdl/InputSink.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Settings.h"
+#include "core/services/Settings.h"
 
 struct sqlite3;
 

@@ -71,7 +71,7 @@ TEST(BossTestScene, ScriptRunsEveryBossThroughItsShotsDeathsAndReturns) {
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_NEAR(spawned[0], 5.0, 0.05);
     int trenches = 0;
-    for (SceneObject* t : e.findAllWithTag("trinchera")) {
+    for (SceneObject* t : e.findAllTagged("trinchera")) {
         ++trenches;
         EXPECT_EQ(t->get<miTrinchera>()->salud, 100);
     }

@@ -8,8 +8,8 @@
 
 #include "bosses/bromwelDisparo.h"
 #include "bosses/movimientoGumbar.h"
-#include "core/Damage.h"
 #include "core/physics/CircleCollider.h"
+#include "core/protocols/Damage.h"
 #include "enemies/rabano.h"
 #include "tests/bosses/BossScene.h"
 

@@ -6,7 +6,7 @@
 
 #include "bosses/miInstanciadorKortel.h"
 #include "bosses/spawneadorTrinchera.h"
-#include "core/Damage.h"
+#include "core/protocols/Damage.h"
 #include "magic/ForceShieldSupport.h"
 #include "tests/bosses/BossScene.h"
 
@@ -111,8 +111,8 @@ TEST_F(Bosses, HitAreasStrikeThePlayerOnEveryNewContact) {
 
 TEST_F(Bosses, CreationZoneMakesOneStickBossPerEntry) {
     runUntil(w, 3.5);  // the player's collider is on
-    SceneObject& prefab = w.engine.createTemplate("kortel");
-    prefab.setTag("enemigoDos");
+    SceneObject& kortelTemplate = w.engine.createTemplate("kortel");
+    kortelTemplate.setTag("enemigoDos");
     SceneObject& zone = w.object("zonaKortel");
     zone.transform().setPosition(kFar);
     zone.add<BoxCollider>().setSensor(true);
@@ -184,8 +184,8 @@ TEST_F(Bosses, TrenchDropsFollowTheirChances) {
 }
 
 TEST_F(Bosses, TrenchSpawnerMakesOneTrench5sAfterItsFirstFrame) {
-    SceneObject& prefab = w.engine.createTemplate("trincheraNueva");
-    prefab.setTag("trinchera");
+    SceneObject& trenchTemplate = w.engine.createTemplate("trincheraNueva");
+    trenchTemplate.setTag("trinchera");
     SceneObject& o = w.object("spawneador");
     o.transform().setPosition({4, -2, 0});
     o.add<spawneadorTrinchera>().trincheraPrefab = templ(w.engine, "trincheraNueva");

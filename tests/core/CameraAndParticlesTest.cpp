@@ -2,8 +2,8 @@
 // particle bursts.
 #include <gtest/gtest.h>
 
-#include "core/Camera.h"
-#include "core/ParticleSystem.h"
+#include "core/media/Camera.h"
+#include "core/media/ParticleSystem.h"
 #include "tests/support/Harness.h"
 
 namespace mx {

@@ -21,7 +21,7 @@ struct Fields : Behaviour {
     float amount = 0;
     Vec3 where{0, 0, 0};
     Color tint;
-    LayerMask mask;
+    LayerSet mask;
     Kind kind = Kind::First;
     static void describe(Describe<Fields>& d) {
         d.field("whole", &Fields::whole)

@@ -127,13 +127,13 @@ TEST_F(Lifecycle, FindSeesActiveObjectsOnlyButPathsReachInactiveChildren) {
     icon.setTag("icon");
     group.setActive(false);
     EXPECT_EQ(w.engine.find("vidaLlena1"), nullptr);
-    EXPECT_EQ(w.engine.findWithTag("icon"), nullptr);
+    EXPECT_EQ(w.engine.findTagged("icon"), nullptr);
     EXPECT_EQ(root.transform().find("vidas/vidaLlena1"), &icon.transform());
     EXPECT_EQ(root.transform().find("vidas/nope"), nullptr);
     group.setActive(true);
     EXPECT_EQ(w.engine.find("vidaLlena1"), &icon);
     EXPECT_EQ(w.engine.find("CanvasHud/vidas/vidaLlena1"), &icon);
-    EXPECT_EQ(w.engine.findAllWithTag("icon").size(), 1u);
+    EXPECT_EQ(w.engine.findAllTagged("icon").size(), 1u);
     EXPECT_EQ(icon.path(), "CanvasHud/vidas/vidaLlena1");
 }
 

@@ -1,7 +1,7 @@
 // Objects: transforms, copies with remapped references, handles, scene switches.
 #include <gtest/gtest.h>
 
-#include "core/Animator.h"
+#include "core/media/Animator.h"
 #include "core/ui/Widgets.h"
 #include "tests/core/Probe.h"
 #include "tests/support/Harness.h"

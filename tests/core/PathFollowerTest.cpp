@@ -2,11 +2,11 @@
 // blocked, and still at the target.
 #include <gtest/gtest.h>
 
-#include "core/PathFollower.h"
-#include "core/Physics.h"
 #include "core/physics/Body.h"
 #include "core/physics/BoxCollider.h"
 #include "core/physics/CircleCollider.h"
+#include "core/physics/PathFollower.h"
+#include "core/physics/Physics.h"
 #include "tests/support/Harness.h"
 
 namespace mx::test {

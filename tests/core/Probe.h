@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Behaviour.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
 
 namespace mx::test {
 

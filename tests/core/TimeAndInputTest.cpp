@@ -19,7 +19,7 @@ TEST(Time, FixedStepsFollowScaledTimeWithACap) {
         float stepTime = 0;
         void onPhysicsStep() override {
             ++steps;
-            stepDelta = deltaTime();
+            stepDelta = frameDelta();
             stepTime = time();
         }
         static void describe(Describe<Counter>&) {}

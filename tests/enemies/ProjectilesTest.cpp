@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "core/Camera.h"
-#include "core/Damage.h"
-#include "core/ParticleSystem.h"
+#include "core/media/Camera.h"
+#include "core/media/ParticleSystem.h"
 #include "core/physics/Body.h"
 #include "core/physics/BoxCollider.h"
 #include "core/physics/CapsuleCollider.h"
 #include "core/physics/CircleCollider.h"
+#include "core/protocols/Damage.h"
 #include "enemies/balaCanon.h"
 #include "enemies/bromwelComportamiento.h"
 #include "enemies/fachaScript.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/Camera.h"
+#include "core/media/Camera.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemySpawnerDos.h"
 #include "enemies/activadorSpawner.h"

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "core/Damage.h"
+#include "core/protocols/Damage.h"
 #include "core/scene/Runner.h"
 #include "enemies/bromwelComportamiento.h"
 #include "enemies/virusMutadoComportamiento.h"

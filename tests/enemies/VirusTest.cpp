@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "core/physics/CircleCollider.h"
 #include "player/seguroCollider.h"
 #include "tests/enemies/VirusScene.h"

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "game/Behaviours.h"
 
 namespace mx::fuzz {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/CameraNoise.h"
+#include "core/media/CameraNoise.h"
 #include "core/physics/CircleCollider.h"
 #include "magic/RestaurarBotonMagia.h"
 #include "magic/mataVirus_escudo.h"

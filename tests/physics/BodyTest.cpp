@@ -61,10 +61,10 @@ TEST_F(BodyTest, FallsWithoutASolidColliderWeighingItsMassOrOne) {
         // 2 / mass.
         rb.setGravityScale(0);
         rb.setVelocity({0, 0});
-        rb.addForce({10, 0});
+        rb.applyForce({10, 0});
         steps(1);
         EXPECT_NEAR(rb.velocity().x, 10 / c.mass * kStep, 1e-4f);
-        rb.addForce({2, 0}, ForceMode2D::Impulse);
+        rb.applyImpulse({2, 0});
         EXPECT_NEAR(rb.velocity().x, 10 / c.mass * kStep + 2 / c.mass, 1e-4f);
         e.removeNow(o);
     }
@@ -145,7 +145,7 @@ TEST_F(BodyTest, ImpulseChangesVelocityAtOnceForceOverOneStep) {
         box(o, {1, 1});
         rb.setMass(8);
         steps(1);
-        rb.addForce({0, 400}, c.mode);
+        rb.applyForce({0, 400}, c.mode);
         EXPECT_NEAR(rb.velocity().y, c.before, 1e-4f);
         steps(1);
         EXPECT_NEAR(rb.velocity().y, c.after, 1e-4f);
@@ -235,7 +235,7 @@ TEST_F(BodyTest, RotationFollowsPhysicsUnlessFrozenAndKeepsAMirror) {
         o.transform().setEulerAngles({0, 180, 0});  // mirrored sprite
         auto& rb = body(o);
         circle(o, 0.5f);
-        rb.setFreezeRotation(frozen);
+        rb.setFixedRotation(frozen);
         rb.setAngularVelocity(90);
         steps(50);
         const Vec3 up = o.transform().up();
@@ -284,7 +284,7 @@ TEST_F(BodyTest, ABodyOutsideTheWorldLeavesThePhysicsUntilItIsBack) {
     steps(1);
     EXPECT_EQ(lines().back(), "Suelo:exit:Caja");
     rb.setVelocity({NAN, 0});  // refused
-    rb.addForce({INFINITY, 0}, ForceMode2D::Impulse);
+    rb.applyImpulse({INFINITY, 0});
     steps(2);
     moveTo(o, {0, 0});
     steps(1);
@@ -292,7 +292,7 @@ TEST_F(BodyTest, ABodyOutsideTheWorldLeavesThePhysicsUntilItIsBack) {
     EXPECT_EQ(rb.velocity(), Vec2(0, 0));
 
     // A finite push too large for the float range sends it out of the world.
-    rb.addForce({3e38f, 3e38f}, ForceMode2D::Impulse);
+    rb.applyImpulse({3e38f, 3e38f});
     steps(2);
     EXPECT_EQ(lines().back(), "Suelo:exit:Caja");
     EXPECT_TRUE(std::isfinite(o.transform().position().x));  // its last place in the world

@@ -372,7 +372,7 @@ TEST_F(ContactTest, CollidersOfARemovedBodyStayWhereTheyAreAsStaticColliders) {
         EXPECT_EQ(c->attachedBody(), nullptr);
         EXPECT_TRUE(c->isSimulated());
     }
-    const RayHit hit = physics.raycast({10, 10}, {0, -1}, 20, LayerMask::all());
+    const RayHit hit = physics.raycast({10, 10}, {0, -1}, 20, LayerSet::all());
     ASSERT_NE(hit.collider, nullptr);
     EXPECT_EQ(hit.collider, &lidBox);
     EXPECT_NEAR(hit.point.y, y + 2.25f, 1e-3f);

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Behaviour.h"
-#include "core/Physics.h"
+#include "core/object/Behaviour.h"
 #include "core/physics/Body.h"
 #include "core/physics/BoxCollider.h"
 #include "core/physics/CapsuleCollider.h"
 #include "core/physics/CircleCollider.h"
+#include "core/physics/Physics.h"
 #include "tests/support/Harness.h"
 
 namespace mx::test {

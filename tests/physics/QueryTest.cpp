@@ -2,7 +2,7 @@
 // last step.
 #include <cmath>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "tests/physics/PhysicsFixture.h"
 
 using namespace mx;
@@ -11,7 +11,7 @@ using namespace mx::test;
 namespace {
 
 struct QueryTest : PhysicsTest {
-    static constexpr LayerMask kLayer8{1u << 8};
+    static constexpr LayerSet kLayer8{1u << 8};
     // Two walls on the x axis, the second on layer 8, and a sensor zone before them.
     SceneObject& wallA = at("wallA", {5, 0});
     BoxCollider& wallACollider = box(wallA, {1, 1});
@@ -35,12 +35,12 @@ TEST_F(QueryTest, RaycastFindsTheFirstColliderOnItsLayersWithinReach) {
         const char* what;
         Vec2 origin, direction;
         float distance;
-        LayerMask mask;
+        LayerSet mask;
         bool sensors;
         const char* hit;
         float at;
     };
-    const LayerMask all = LayerMask::all();
+    const LayerSet all = LayerSet::all();
     const Case cases[] = {
         {"nearest solid", {0, 0}, {1, 0}, INFINITY, all, false, "wallA", 4.5f},
         {"direction need not be unit", {0, 0}, {3, 0}, INFINITY, all, false, "wallA", 4.5f},
@@ -50,12 +50,12 @@ TEST_F(QueryTest, RaycastFindsTheFirstColliderOnItsLayersWithinReach) {
         {"sensors when asked", {0, 0}, {1, 0}, INFINITY, all, true, "zone", 2.5f},
         {"starting inside a collider", {5, 0}, {1, 0}, INFINITY, all, false, "wallB", 4.5f},
         {"from below", {5, -5}, {0, 1}, 10.0f, all, false, "wallA", 4.5f},
-        {"empty mask", {0, 0}, {1, 0}, INFINITY, LayerMask{}, false, "nothing", 0},
+        {"empty mask", {0, 0}, {1, 0}, INFINITY, LayerSet{}, false, "nothing", 0},
         {"default layers see layer 8",
          {20, 0},
          {-1, 0},
          INFINITY,
-         LayerMask::defaultRaycast(),
+         LayerSet::defaultRaycast(),
          false,
          "wallB",
          9.5f},
@@ -79,9 +79,9 @@ TEST_F(QueryTest, RaycastFindsTheFirstColliderOnItsLayersWithinReach) {
 }
 
 TEST_F(QueryTest, DefaultLayersLookThroughIgnoreRaycastOnly) {
-    wallB.setLayer(LayerMask::kIgnoreRaycastLayer);
+    wallB.setLayer(LayerSet::kIgnoreRaycastLayer);
     steps(1);
-    EXPECT_EQ(nameOf(physics.raycast({20, 0}, {-1, 0}, INFINITY, LayerMask::defaultRaycast())),
+    EXPECT_EQ(nameOf(physics.raycast({20, 0}, {-1, 0}, INFINITY, LayerSet::defaultRaycast())),
               "wallA");
     EXPECT_EQ(nameOf(physics.raycast({20, 0}, {-1, 0})), "wallB") << "every layer by default";
 }
@@ -91,10 +91,10 @@ TEST_F(QueryTest, CircleOverlapIncludesSensorsAndListsInCreationOrder) {
         const char* what;
         Vec2 centre;
         float radius;
-        LayerMask mask;
+        LayerSet mask;
         std::vector<Collider*> found;
     };
-    const LayerMask all = LayerMask::all();
+    const LayerSet all = LayerSet::all();
     const Case cases[] = {
         {"reaches a wall's edge", {5, 1.2f}, 0.8f, all, {&wallACollider}},
         {"stops short of it", {5, 1.2f}, 0.6f, all, {}},
@@ -171,7 +171,7 @@ TEST_F(QueryTest, CapsuleIsOneColliderOfBoxAndRoundEnds) {
                 1e-3f);
 }
 
-TEST_F(QueryTest, LayerMaskByName) {
+TEST_F(QueryTest, LayerSetByName) {
     e.layerNames[8] = "suelo";
     EXPECT_EQ(physics.mask({"suelo", "Default", "nope"}).bits, (1u << 8) | 1u);
     EXPECT_EQ(nameOf(physics.raycast({0, 0}, {1, 0}, INFINITY, physics.mask({"suelo"}))), "wallB");
@@ -183,7 +183,7 @@ TEST_F(QueryTest, CopiesKeepEveryPhysicsSetting) {
     rb.setBodyType(BodyType::Kinematic);
     rb.setMass(3);
     rb.setGravityScale(0.5f);
-    rb.setFreezeRotation(true);
+    rb.setFixedRotation(true);
     auto& capsule = t.add<CapsuleCollider>();
     capsule.setSize({2, 0.5f});
     capsule.setDirection(CapsuleDirection2D::Horizontal);
@@ -196,7 +196,7 @@ TEST_F(QueryTest, CopiesKeepEveryPhysicsSetting) {
     EXPECT_EQ(crb->bodyType(), BodyType::Kinematic);
     EXPECT_FLOAT_EQ(crb->mass(), 3);
     EXPECT_FLOAT_EQ(crb->gravityScale(), 0.5f);
-    EXPECT_TRUE(crb->freezeRotation());
+    EXPECT_TRUE(crb->fixedRotation());
     EXPECT_TRUE(ccap->sensor());
     EXPECT_EQ(ccap->size(), Vec2(2, 0.5f));
     EXPECT_EQ(ccap->offset(), Vec2(0.25f, 0));

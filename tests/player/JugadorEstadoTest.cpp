@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Points.h"
+#include "core/protocols/Points.h"
 #include "tests/player/PlayerScene.h"
 
 namespace mx::test {

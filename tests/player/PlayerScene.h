@@ -55,7 +55,7 @@ inline void buildPlayerScene(Engine& e) {
     player.transform().setPosition(kSpawn);
     auto& body = player.add<Body>();
     body.setGravityScale(0);
-    body.setFreezeRotation(true);
+    body.setFixedRotation(true);
     player.add<CapsuleCollider>();
     player.add<Animator>();
     player.add<AudioSource>();

@@ -149,7 +149,7 @@ TEST(BundledScenes, LoadByFilePathFromAnywhereAndAsCopies) {
         EXPECT_EQ(run.engine().sceneIndex(),
                   c.extra ? static_cast<int>(list.scenes.size()) : list.find(c.name)->index);
         EXPECT_EQ(run.engine().sceneName(), c.name);
-        EXPECT_NE(run.engine().findWithTag("Player"), nullptr);
+        EXPECT_NE(run.engine().findTagged("Player"), nullptr);
     }
 }
 

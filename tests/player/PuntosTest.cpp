@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "core/Points.h"
+#include "core/protocols/Points.h"
 #include "player/PuntosBrisko.h"
 #include "player/PuntosPersACero.h"
 #include "tests/support/Harness.h"

@@ -2,11 +2,11 @@
 // scene says, and the UI canvas over them with fill amounts and button looks.
 #include <gtest/gtest.h>
 
-#include "core/Camera.h"
-#include "core/CameraFollow.h"
-#include "core/CameraNoise.h"
-#include "core/ParticleSystem.h"
-#include "core/Transform.h"
+#include "core/media/Camera.h"
+#include "core/media/CameraFollow.h"
+#include "core/media/CameraNoise.h"
+#include "core/media/ParticleSystem.h"
+#include "core/object/Transform.h"
 #include "core/render/DrawList.h"
 #include "core/ui/Widgets.h"
 #include "tests/support/Harness.h"

@@ -2,7 +2,7 @@
 // in, the effects' maths, and where the picture they change ends in a draw list.
 #include <gtest/gtest.h>
 
-#include "core/PostProcessing.h"
+#include "core/media/PostProcessing.h"
 #include "core/render/ScreenEffects.h"
 #include "tests/support/Harness.h"
 

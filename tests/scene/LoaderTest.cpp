@@ -4,7 +4,7 @@
 
 #include "SceneTestSupport.h"
 #include "core/Engine.h"
-#include "core/Physics.h"
+#include "core/physics/Physics.h"
 #include "core/scene/DataError.h"
 #include "core/scene/GameData.h"
 #include "core/scene/StateDump.h"
@@ -174,6 +174,12 @@ const BadScene kBadScenes[] = {
     {"unknown field",
      R"({"objects": [{"name": "A", "components": [{"type": "pruebaCampos", "fields": {"cuentaa": 1}}]}]})",
      {"object \"A\"", "field \"pruebaCampos.cuentaa\"", "has no field"}},
+    {"field under its old name",
+     R"({"objects": [{"name": "A", "components": [{"type": "Body", "fields": {"freezeRotation": true}}]}]})",
+     {"field \"Body.freezeRotation\"", "it is called \"fixedRotation\" now"}},
+    {"raw image field under its old name",
+     R"({"objects": [{"name": "A", "components": [{"type": "RawImage", "fields": {"uvRect": [0, 0, 1, 1]}}]}]})",
+     {"field \"RawImage.uvRect\"", "it is called \"textureWindow\" now"}},
     {"wrong type",
      R"({"objects": [{"name": "A", "components": [{"type": "pruebaCampos", "fields": {"cuenta": "siete"}}]}]})",
      {"object \"A\"", "field \"pruebaCampos.cuenta\"", "expected an integer"}},

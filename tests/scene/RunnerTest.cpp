@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "SceneTestSupport.h"
-#include "core/Brisko.h"
-#include "core/Physics.h"
+#include "core/physics/Physics.h"
+#include "core/protocols/Brisko.h"
 #include "core/scene/DataError.h"
 #include "core/scene/GameData.h"
 #include "core/scene/Runner.h"
@@ -69,7 +69,7 @@ TEST_F(Runner, InputScriptDrivesTheScene) {
     // The quit at 0.55 s ended the run after 33 frames; the press at 2 s never ran.
     Engine& e = run.engine();
     EXPECT_TRUE(e.quitRequested());
-    EXPECT_EQ(e.clock().frameCount, 33);
+    EXPECT_EQ(e.clock().frame, 33);
     EXPECT_THAT(err_.str(), HasSubstr("1 command(s)"));
     EXPECT_FALSE(dynamic_cast<ScriptedAds&>(e.ads()).ready);
 

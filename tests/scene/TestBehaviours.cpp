@@ -51,7 +51,7 @@ void pruebaCampos::describe(Describe<pruebaCampos>& d) {
 
 void pruebaEntrada::onFrame() {
     Input& in = engine().input();
-    const auto frame = std::to_string(engine().clock().frameCount);
+    const auto frame = std::to_string(engine().clock().frame);
     if (in.buttonDown("Fire1")) log("Fire1 baja en " + frame);
     if (in.buttonUp("Fire1")) log("Fire1 sube en " + frame);
     if (in.keyDown("escape")) log("escape en " + frame);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Behaviour.h"
-#include "core/Brisko.h"
-#include "core/Registry.h"
+#include "core/object/Behaviour.h"
+#include "core/object/Registry.h"
+#include "core/protocols/Brisko.h"
 #include "core/ui/Widgets.h"
 
 namespace mx::test {
@@ -26,7 +26,7 @@ public:
     Vec3 punto{0, 0, 0};
     Color color;
     Modo modo = Modo::Quieto;
-    LayerMask mascara;
+    LayerSet mascara;
     Handle<SceneObject> objetivo;
     Handle<Text> etiqueta;
     TemplateRef plantilla;

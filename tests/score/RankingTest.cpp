@@ -7,7 +7,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "core/Settings.h"
+#include "core/services/Settings.h"
 #include "platform/sqlite/SqliteSettings.h"
 #include "score/recordsPuntos.h"
 #include "tests/settings/TempFolder.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Brisko.h"
+#include "core/protocols/Brisko.h"
 #include "core/scene/InputScript.h"
 #include "core/scene/Runner.h"
 #include "core/ui/Widgets.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 #include "platform/sdl/SdlAudio.h"
 #include "tests/support/Harness.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "core/PostProcessing.h"
+#include "core/media/PostProcessing.h"
 #include "core/ui/Widgets.h"
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/SdlHandles.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "core/scene/Runner.h"
 #include "game/Behaviours.h"
 #include "platform/sdl/OffscreenScreen.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Brisko.h"
-#include "core/Transform.h"
+#include "core/object/Transform.h"
+#include "core/protocols/Brisko.h"
 #include "core/render/DrawList.h"
 #include "core/render/View.h"
 #include "core/ui/Widgets.h"

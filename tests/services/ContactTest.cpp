@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 #include "services/correoPrueba.h"
 #include "services/mostrarEmail.h"
 #include "services/urlManager.h"

@@ -2,7 +2,7 @@
 // and again; flashes that outlast the shown phase.
 #include <gtest/gtest.h>
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 #include "services/gestionExtraLife.h"
 #include "tests/support/Harness.h"
 

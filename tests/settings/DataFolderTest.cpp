@@ -1,7 +1,7 @@
 // The data folder's resolution order: option, own variable, XDG data home, home folder.
 #include <gtest/gtest.h>
 
-#include "core/DataFolder.h"
+#include "core/services/DataFolder.h"
 #include "tests/settings/TempFolder.h"
 
 namespace mx {

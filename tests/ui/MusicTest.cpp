@@ -2,7 +2,7 @@
 // re-pick, and the lists the game should not have (one song, none); the five-second silence.
 #include <gtest/gtest.h>
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 #include "tests/support/Harness.h"
 #include "ui/control_musicaEscena.h"
 #include "ui/gestorMusica.h"

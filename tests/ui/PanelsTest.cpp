@@ -3,7 +3,7 @@
 // line that re-arms by its timer, and the language choice.
 #include <gtest/gtest.h>
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 #include "core/physics/Body.h"
 #include "core/physics/BoxCollider.h"
 #include "core/ui/Widgets.h"

@@ -3,7 +3,7 @@
 // answers.
 #include <gtest/gtest.h>
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 #include "core/ui/Widgets.h"
 #include "player/jugadorEstado.h"
 #include "tests/core/Probe.h"

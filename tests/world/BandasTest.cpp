@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 #include "tests/support/Harness.h"
 #include "world/gestorNiveles.h"
 #include "world/gestorPosiciones.h"

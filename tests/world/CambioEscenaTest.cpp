@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/Registry.h"
+#include "core/object/Registry.h"
 #include "tests/support/Harness.h"
 #include "world/cargaMenu.h"
 #include "world/cargarEscenaPorNumero.h"

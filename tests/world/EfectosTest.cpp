@@ -2,7 +2,7 @@
 // window that follows the player's direction, and the local-position shake.
 #include <gtest/gtest.h>
 
-#include "core/PostProcessing.h"
+#include "core/media/PostProcessing.h"
 #include "core/physics/Body.h"
 #include "tests/support/Harness.h"
 #include "world/CameraShake.h"
@@ -76,7 +76,7 @@ Background background(test::World& w) {
     body.setGravityScale(0);
     SceneObject& fondo = w.object("Fondo");
     RawImage& image = fondo.add<RawImage>();
-    image.uvRect = {0.25f, 0.5f, 2, 1};
+    image.textureWindow = {0.25f, 0.5f, 2, 1};
     auto& s = fondo.add<scrollFondo>();
     s.velocidadScroll = 0.5f;
     return {&body, &image, &s};
@@ -97,7 +97,7 @@ TEST(ScrollFondo, StillWithoutInputUnlessFallingFasterThanTwo) {
         EXPECT_EQ(b.scroll->puedoMover, c.scrolls);
         const glm::vec4 expected =
             c.scrolls ? glm::vec4{0.25f, 0.5f - kDt * 0.5f, 2, 1} : glm::vec4{0.25f, 0.5f, 2, 1};
-        EXPECT_EQ(b.image->uvRect, expected);
+        EXPECT_EQ(b.image->textureWindow, expected);
         EXPECT_EQ(b.scroll->uv, expected);
     }
 }
@@ -110,9 +110,9 @@ TEST(ScrollFondo, TheStepFollowsTheDirectionNotTheSpeed) {
         w.engine.input().setAxis("Horizontal", 1);
         b.body->setVelocity({speed * 0.6f, speed * 0.8f});
         w.frames(1, kDt);
-        EXPECT_NEAR(b.image->uvRect.x, 0.25f + kDt * 0.5f * 0.6f, 1e-6f) << speed;
-        EXPECT_NEAR(b.image->uvRect.y, 0.5f + kDt * 0.5f * 0.8f, 1e-6f) << speed;
-        EXPECT_EQ(b.image->uvRect.z, 2);
+        EXPECT_NEAR(b.image->textureWindow.x, 0.25f + kDt * 0.5f * 0.6f, 1e-6f) << speed;
+        EXPECT_NEAR(b.image->textureWindow.y, 0.5f + kDt * 0.5f * 0.8f, 1e-6f) << speed;
+        EXPECT_EQ(b.image->textureWindow.z, 2);
     }
     // Input with the player standing: no direction, no scroll, but it counts as moving.
     test::World w;
@@ -121,7 +121,7 @@ TEST(ScrollFondo, TheStepFollowsTheDirectionNotTheSpeed) {
     w.engine.input().setAxis("Vertical", -1);
     w.frames(1, kDt);
     EXPECT_TRUE(b.scroll->puedoMover);
-    EXPECT_EQ(b.image->uvRect, (glm::vec4{0.25f, 0.5f, 2, 1}));
+    EXPECT_EQ(b.image->textureWindow, (glm::vec4{0.25f, 0.5f, 2, 1}));
 }
 
 TEST(CameraShake, ShakesAroundTheOriginThenRestores) {

@@ -98,7 +98,7 @@ protected:
     void clearRoamingEnemies() {
         for (const char* w : {"Oleadas", "Hornada1", "Hornada2"}) engine().removeNow(at(w));
         for (const char* tag : {"enemigo", "enemigoDos"})
-            for (SceneObject* o : engine().findAllWithTag(tag))
+            for (SceneObject* o : engine().findAllTagged(tag))
                 if (o->name().rfind("virus", 0) == 0 || o->name().rfind("mutado", 0) == 0)
                     engine().removeNow(*o);
     }
@@ -265,15 +265,15 @@ TEST_F(LevelOne, PowerUpsAndTheMagicWorkInTheLevel) {
 // The item platform: 250 points once, the flash and the boom's sign, and every virus of the
 // level gone half a second later.
 TEST_F(LevelOne, TheItemPlatformClearsEveryVirus) {
-    ASSERT_FALSE(engine().findAllWithTag("enemigo").empty());
-    ASSERT_FALSE(engine().findAllWithTag("enemigoDos").empty());
+    ASSERT_FALSE(engine().findAllTagged("enemigo").empty());
+    ASSERT_FALSE(engine().findAllTagged("enemigoDos").empty());
     putPlayer(53, -3.6f);
     play(1);
     EXPECT_EQ(points() - 0, 250);
     EXPECT_TRUE(shown("CartelBoom/fustinoFlipaBoom"));
     EXPECT_EQ(count("sound", "clip", "sonidoBoom"), 1u);
-    EXPECT_TRUE(engine().findAllWithTag("enemigo").empty());
-    EXPECT_TRUE(engine().findAllWithTag("enemigoDos").empty());
+    EXPECT_TRUE(engine().findAllTagged("enemigo").empty());
+    EXPECT_TRUE(engine().findAllTagged("enemigoDos").empty());
     play(2);
     EXPECT_EQ(points(), 250) << "once a cycle";
     EXPECT_FALSE(shown("CartelBoom/fustinoFlipaBoom"));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioSource.h"
+#include "core/media/AudioSource.h"
 #include "core/physics/Body.h"
 #include "core/physics/BoxCollider.h"
 #include "core/physics/CircleCollider.h"

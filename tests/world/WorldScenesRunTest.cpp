@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Animator.h"
-#include "core/PostProcessing.h"
+#include "core/media/Animator.h"
+#include "core/media/PostProcessing.h"
 #include "core/physics/BoxCollider.h"
 #include "core/scene/InputScript.h"
 #include "core/scene/Runner.h"
@@ -141,7 +141,7 @@ TEST(WorldScenes, EffectsSwitchOnForFiveSecondsAndTheBackgroundFollowsThePlayer)
     ASSERT_EQ(on.size(), 1u);
     EXPECT_NEAR(on[0].time, 0.5, 0.02);
     // A second of walking right at 0.1 texture units per second.
-    const glm::vec4 uv = r.at("Fondo").get<RawImage>()->uvRect;
+    const glm::vec4 uv = r.at("Fondo").get<RawImage>()->textureWindow;
     EXPECT_NEAR(uv.x, 0.1, 0.005);
     EXPECT_EQ(uv.y, 0);
 }

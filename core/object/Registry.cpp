@@ -1,0 +1,170 @@
+// Registry lookups, copying and dumping of registered fields, and calls by name.
+#include "core/object/Registry.h"
+
+namespace mx {
+
+namespace {
+
+void quoteInto(const Json& j, std::string& out) {
+    if (out.size() > kQuoteLimit) return;
+    switch (j.type()) {
+        case Json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (auto it = j.begin(); it != j.end() && out.size() <= kQuoteLimit; ++it) {
+                out += first ? "" : ", ";
+                first = false;
+                out += quoteText(it.key()) + ": ";
+                quoteInto(it.value(), out);
+            }
+            out += '}';
+            break;
+        }
+        case Json::value_t::array: {
+            out += '[';
+            for (std::size_t i = 0; i < j.size() && out.size() <= kQuoteLimit; ++i) {
+                out += i ? ", " : "";
+                quoteInto(j[i], out);
+            }
+            out += ']';
+            break;
+        }
+        case Json::value_t::string:
+            out += quoteText(j.get_ref<const std::string&>());
+            break;
+        default:
+            out += j.dump();
+            break;
+    }
+}
+
+std::string cut(std::string s) {
+    if (s.size() <= kQuoteLimit) return s;
+    // Cut on a character boundary, so that the quote stays valid UTF-8.
+    std::size_t at = kQuoteLimit;
+    while (at > 0 && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) --at;
+    s.resize(at);
+    return s + "...";
+}
+
+}  // namespace
+
+std::string quoteJson(const Json& j) {
+    std::string out;
+    quoteInto(j, out);
+    return cut(std::move(out));
+}
+
+std::string quoteText(std::string_view s) {
+    const Json text = std::string(s.substr(0, kQuoteLimit + 1));
+    return cut(text.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+const char* argTypeName(ArgType t) {
+    switch (t) {
+        case ArgType::None:
+            return "none";
+        case ArgType::Int:
+            return "int";
+        case ArgType::Float:
+            return "float";
+        case ArgType::String:
+            return "string";
+        case ArgType::Bool:
+            return "bool";
+    }
+    return "?";
+}
+
+namespace {
+template <class V>
+auto findByName(const std::vector<V>& v, std::string_view n) -> const V* {
+    for (const auto& e : v)
+        if (e.name == n) return &e;
+    return nullptr;
+}
+}  // namespace
+
+const FieldInfo* ComponentInfo::field(std::string_view n) const { return findByName(fields, n); }
+const OpInfo* ComponentInfo::op(std::string_view n) const { return findByName(ops, n); }
+const SequenceInfo* ComponentInfo::sequence(std::string_view n) const {
+    return findByName(sequences, n);
+}
+const TimerInfo* ComponentInfo::timer(std::string_view n) const { return findByName(timers, n); }
+
+ComponentRegistry& ComponentRegistry::global() {
+    static ComponentRegistry registry;
+    return registry;
+}
+
+const ComponentInfo* ComponentRegistry::find(std::string_view name) const {
+    for (const auto& i : infos_)
+        if (i->name == name) return i.get();
+    return nullptr;
+}
+
+const ComponentInfo* ComponentRegistry::find(std::type_index type) const {
+    for (const auto& i : infos_)
+        if (i->type == type) return i.get();
+    return nullptr;
+}
+
+std::shared_ptr<Component> ComponentRegistry::create(const ComponentInfo& info) const {
+    auto c = info.create();
+    c->info_ = &info;
+    return c;
+}
+
+void ComponentRegistry::copyFields(const Component& src, Component& dst, const CloneMap& map) {
+    const ComponentInfo* info = src.info();
+    if (!info) return;
+    for (const auto& f : info->fields) f.copy(src, dst, map);
+}
+
+Json ComponentRegistry::dumpFields(const Component& c) {
+    Json out = Json::object();
+    if (const ComponentInfo* info = c.info())
+        for (const auto& f : info->fields) out[f.name] = f.dump(c);
+    return out;
+}
+
+std::string callOperation(Component& c, std::string_view opName, const Arg& arg) {
+    const ComponentInfo* info = c.info();
+    if (!info) return "component has no registered type";
+    const OpInfo* op = info->op(opName);
+    if (!op) return info->name + " has no operation '" + std::string(opName) + "'";
+    Arg a = arg;
+    // Accept the obvious numeric conversions (a slider's float for an int operation, ...).
+    switch (op->arg) {
+        case ArgType::None:
+            a = std::monostate{};
+            break;
+        case ArgType::Int:
+            if (const float* f = std::get_if<float>(&a)) {
+                // Outside the int range (or NaN) the conversion would be undefined.
+                if (!(*f >= -2147483648.0f && *f < 2147483648.0f))
+                    return "operation '" + op->name + "' takes an int, got " + std::to_string(*f);
+                a = static_cast<int>(*f);
+            }
+            if (!std::holds_alternative<int>(a)) return "operation '" + op->name + "' takes an int";
+            break;
+        case ArgType::Float:
+            if (const int* i = std::get_if<int>(&a)) a = static_cast<float>(*i);
+            if (!std::holds_alternative<float>(a))
+                return "operation '" + op->name + "' takes a float";
+            break;
+        case ArgType::Bool:
+            if (!std::holds_alternative<bool>(a))
+                return "operation '" + op->name + "' takes a bool";
+            break;
+        case ArgType::String:
+            if (!std::holds_alternative<std::string>(a))
+                return "operation '" + op->name + "' takes a string";
+            break;
+    }
+    KeepAlive keep(c);
+    op->call(c, a);
+    return {};
+}
+
+}  // namespace mx
