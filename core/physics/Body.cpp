@@ -143,14 +143,18 @@ void Body::setAngularVelocity(float degreesPerSecond) {
     if (body_) body_->SetAngularVelocity(fixedRotation_ ? 0.0f : angularVelocity_);
 }
 
-void Body::applyForce(Vec2 force, ForceMode2D mode) {
-    if (type_ != BodyType::Dynamic || !std::isfinite(force.x) || !std::isfinite(force.y)) return;
-    b2Body* b = ensureBody();
-    if (!b) return;
-    if (mode == ForceMode2D::Impulse)
-        b->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    else
-        b->ApplyForceToCenter({force.x, force.y}, true);
+b2Body* Body::pushable(Vec2 push) {
+    if (type_ != BodyType::Dynamic || !std::isfinite(push.x) || !std::isfinite(push.y))
+        return nullptr;
+    return ensureBody();
+}
+
+void Body::applyForce(Vec2 force) {
+    if (b2Body* b = pushable(force)) b->ApplyForceToCenter({force.x, force.y}, true);
+}
+
+void Body::applyImpulse(Vec2 impulse) {
+    if (b2Body* b = pushable(impulse)) b->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
 }
 
 void Body::setGravityScale(float s) {

@@ -20,9 +20,6 @@ class World;
 /// Dynamic bodies move under gravity, forces and contacts; kinematic ones only by their velocity
 /// (or their transform) and push dynamic ones aside; static ones never move by themselves.
 enum class BodyType { Dynamic, Kinematic, Static };
-/// Force: applied over the next physics step (units: mass × units / s²). Impulse: changes the
-/// velocity at once by impulse / mass.
-enum class ForceMode2D { Force, Impulse };
 
 /// A body in the physics world, at the position and rotation of its object. Colliders on the
 /// same object and on descendants without a body of their own are carried by it.
@@ -48,8 +45,12 @@ public:
     /// Angular velocity, degrees per second, counter-clockwise (always 0 with fixedRotation).
     [[nodiscard]] float angularVelocity() const;
     void setAngularVelocity(float degreesPerSecond);
-    /// Pushes through the centre of mass (dynamic bodies only; others ignore it).
-    void applyForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
+    /// Pushes through the centre of mass over the next physics step (mass × units / s²; dynamic
+    /// bodies only, others ignore it).
+    void applyForce(Vec2 force);
+    /// Changes the velocity at once by impulse / mass, through the centre of mass (dynamic bodies
+    /// only, others ignore it).
+    void applyImpulse(Vec2 impulse);
 
     /// Multiplies world gravity for this body (1: normal, 0: floats).
     [[nodiscard]] float gravityScale() const { return gravityScale_; }
@@ -93,6 +94,9 @@ private:
 
     /// The Box2D body, made on first need (never for templates).
     b2Body* ensureBody();
+    /// The Box2D body to push, or null when this body takes no push (not dynamic, a push that
+    /// is not finite).
+    b2Body* pushable(Vec2 push);
     /// Puts the explicit mass back after Box2D recomputed it from the fixtures.
     void applyMass();
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "core/Engine.h"
 #include "core/physics/Body.h"
@@ -19,6 +21,18 @@ namespace mx {
 namespace {
 
 // ---------------------------------------------------------------- parsing
+
+/// Field names that older scene files used, and what the field is called now.
+const char* renamedField(std::string_view old) {
+    static constexpr std::pair<std::string_view, const char*> kRenamed[] = {
+        {"freezeRotation", "fixedRotation"},
+        {"bounciness", "restitution"},
+        {"uvRect", "textureWindow"},
+    };
+    for (const auto& [was, now] : kRenamed)
+        if (was == old) return now;
+    return nullptr;
+}
 
 struct Parser {
     const std::string& file;
@@ -99,9 +113,14 @@ struct Parser {
                 if (!value.is_object())
                     fail(o.path, type + ".fields", "expected an object, got " + jsonKind(value));
                 for (const auto& [name, v] : value.items())
-                    if (!c.info->field(name))
+                    if (!c.info->field(name)) {
+                        const char* now = renamedField(name);
                         fail(o.path, type + "." + name,
-                             "" + quoteText(type) + " has no field " + quoteText(name));
+                             "" + quoteText(type) + " has no field " + quoteText(name) +
+                                 (now && c.info->field(now)
+                                      ? " (it is called " + quoteText(now) + " now)"
+                                      : std::string()));
+                    }
                 c.fields = value;
             } else {
                 fail(o.path, where + "." + key,

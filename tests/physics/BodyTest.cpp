@@ -134,18 +134,21 @@ TEST_F(BodyTest, SleepingBodiesWakeWhenWhatHoldsThemChanges) {
 
 TEST_F(BodyTest, ImpulseChangesVelocityAtOnceForceOverOneStep) {
     struct Case {
-        ForceMode2D mode;
+        bool impulse;
         float before;  // vertical velocity right after the call
         float after;   // after one step
     };
     // Mass 8: an impulse of 400 adds 50 at once; a force of 400 adds 400 / 8 * 0.02 in a step.
-    for (const Case c : {Case{ForceMode2D::Impulse, 50, 50}, Case{ForceMode2D::Force, 0, 1}}) {
+    for (const Case c : {Case{true, 50, 50}, Case{false, 0, 1}}) {
         SceneObject& o = at("enemy", {0, 0});
         auto& rb = body(o);
         box(o, {1, 1});
         rb.setMass(8);
         steps(1);
-        rb.applyForce({0, 400}, c.mode);
+        if (c.impulse)
+            rb.applyImpulse({0, 400});
+        else
+            rb.applyForce({0, 400});
         EXPECT_NEAR(rb.velocity().y, c.before, 1e-4f);
         steps(1);
         EXPECT_NEAR(rb.velocity().y, c.after, 1e-4f);
