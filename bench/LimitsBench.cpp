@@ -1,8 +1,8 @@
 // Cost of what damaged or oversized data can ask for: a state dump with many stored settings
 // (it must grow in step with them, not with their square), a physics step with bodies piled
-// at one point (bounded by the body cap and the contact budget), an SVG picture made of paths at
-// the longest allowed (in step with its size) and a frame of the arena at the fastest time scale
-// (bounded by the steps a frame may run).
+// at one point (every pair touching, as on Box2D alone: no cap on bodies or contacts), an SVG
+// picture made of paths at the longest allowed (in step with its size) and a frame of the arena
+// at the fastest time scale (bounded by the steps a frame may run).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -46,8 +46,8 @@ void BM_StepWithBodiesAtOnePoint(benchmark::State& state) {
 }
 BENCHMARK(BM_StepWithBodiesAtOnePoint)
     ->Arg(100)
-    ->Arg(mx::kMaxBodies)
-    ->Arg(2 * mx::kMaxBodies)
+    ->Arg(300)
+    ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 
 // `paths` paths of just under the longest value each, checked and decoded at 256 pixels.

@@ -64,7 +64,13 @@ public:
     /// updates, end-of-frame sequences, then destroys and a scene load. Never blocks.
     /// A frame's game time beyond maxStepsPerFrame steps is dropped (noted once in the log),
     /// so that no frame costs more than that many steps, whatever its length and time scale.
+    /// A frame time in single precision is off by its rounding (0.02f is a little under 0.02),
+    /// so the accumulator allows for that: frames of 0.02f make one step each.
     void frame(float dt);
+    /// The same with a frame time in double precision, taken exactly: the accumulator gains
+    /// `dt` and gives up 0.02 (the step as a double) a step, with no allowance, as a plain
+    /// `while (acc >= 0.02)` loop would. Frames of 1.0 / 60 make 2,999 steps in 3,600 frames.
+    void frame(double dt);
     int maxStepsPerFrame = 5;
 
     // ---- Time and chance
@@ -237,6 +243,9 @@ private:
     void listForPasses(SceneObject& object, std::uint16_t hooks);
     template <class F>
     void forEachActiveBehaviour(Pass pass, std::uint16_t hook, F&& f);
+    /// The body of frame(): `dt` real seconds, `scaled` of them game time, fixed steps of
+    /// `step` while the accumulator holds it less `slack`.
+    void advance(double dt, double scaled, double step, double slack);
     void finishFrame();
     void applyDestroys(bool loadOnly);
     void removeObject(SceneObject& object);
