@@ -79,114 +79,146 @@ private:
 
 }  // namespace
 
-int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
+struct WindowSession::State {
+    State(Engine& e, const WindowOptions& o) : engine(e), options(o), apply(e) {}
+    Engine& engine;
+    WindowOptions options;
     SdlVideo video;
-    if (!video.ok) {
-        err << "morbelix: no window (" << SDL_GetError() << ")\n";
-        return 1;
-    }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    WindowPtr window(SDL_CreateWindow(
-        "Morbelix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-            (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
-    if (!window) {
-        err << "morbelix: no window (" << SDL_GetError() << ")\n";
-        return 1;
-    }
-    SDL_SetWindowMinimumSize(window.get(), 320, 180);
-    SDL_StopTextInput();  // typed text is taken only while a text field is being edited
-    RendererPtr renderer(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer) {
-        err << "morbelix: no renderer (" << SDL_GetError() << ")\n";
-        return 1;
-    }
-
-    std::shared_ptr<SdlAudio> audio = SdlAudio::open(engine, err);
-    engine.mixer().setOutput(audio);
-
-    EngineInput apply(engine);
+    WindowPtr window;
+    RendererPtr renderer;
+    std::shared_ptr<SdlAudio> audio;
+    EngineInput apply;
     std::ofstream recordOut;
     std::unique_ptr<InputRecorder> recorder;
-    if (!options.recordFile.empty()) {
-        recordOut.open(options.recordFile);
-        if (!recordOut) {
-            err << "morbelix: cannot write \"" << options.recordFile << "\"\n";
-            engine.mixer().setOutput(nullptr);
-            return 1;
-        }
-        recorder = std::make_unique<InputRecorder>(engine, apply, recordOut);
-    }
-    InputSink& sink = recorder ? static_cast<InputSink&>(*recorder) : apply;
+    std::unique_ptr<SdlInput> input;
+    WindowScreen* screen = nullptr;  // owned by the engine while the session lasts
+    Uint64 last = 0;
+    double ticks = 1;
+    std::int64_t n = 0;
+    bool open = true;
+};
 
-    {
-        SdlInput input(engine);
-        auto owned = std::make_unique<WindowScreen>(engine, window.get(), renderer.get(), input);
-        WindowScreen& screen = *owned;
-        engine.setScreen(std::move(owned));
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-        bool open = true;
-        for (std::int64_t n = 0;
-             open && !engine.quitRequested() && (!options.frames || n < *options.frames); ++n) {
-            if (recorder) recorder->setFrame(n);
-            input.setViewport(screen.viewport(), screen.width(), screen.height());
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) open = false;
-                const bool toggle = e.type == SDL_KEYDOWN && !e.key.repeat &&
-                                    (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
-                                     ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                                       e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
-                                      (e.key.keysym.mod & KMOD_ALT)));
-                if (toggle) {
-                    const bool full =
-                        SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                    continue;
-                }
-                // A rewarded video on screen is skipped by Escape or a click, and takes
-                // nothing else.
-                if (auto* ads = dynamic_cast<DesktopAds*>(&engine.ads());
-                    ads && ads->showing() != DesktopAds::Kind::None) {
-                    if ((e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) ||
-                        e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP)
-                        ads->skip();
-                    continue;
-                }
-                input.handle(e, sink);
-            }
-            if (!open) break;
-            if (options.betweenFrames) options.betweenFrames();
-            input.update(sink);
-            if (options.pilot) options.pilot(engine, sink);
-            const Uint64 now = SDL_GetPerformanceCounter();
-            float dt =
-                n == 0 ? 1.0f / 60 : static_cast<float>(static_cast<double>(now - last) / ticks);
-            last = now;
-            dt = std::clamp(dt, 1.0f / 1000, kMaxFrameDelta);
-            sink.frameDelta(dt);
-            engine.ads().tick(dt);
-            engine.frame(dt);
-            if (audio) audio->update();  // also remakes sounds whose recipes were reloaded
-            if (!options.screenshotFile.empty() &&
-                (engine.quitRequested() || (options.frames && n + 1 == *options.frames))) {
-                std::string why;
-                if (saveScreenshot(screen, engine.imageEncoder(), options.screenshotFile, why))
-                    std::cout << "screenshot written to " << options.screenshotFile << "\n";
-                else
-                    err << "morbelix: screenshot \"" << options.screenshotFile << "\": " << why
-                        << "\n";
-            }
-            screen.draw();
-            SDL_RenderPresent(renderer.get());
-        }
-        // The window goes: the engine's screen draws nothing from now on.
-        engine.setScreen(std::make_unique<HeadlessScreen>());
+std::unique_ptr<WindowSession> WindowSession::open(Engine& engine, const WindowOptions& options,
+                                                   std::ostream& err) {
+    std::unique_ptr<WindowSession> session(new WindowSession());
+    session->state_ = std::make_unique<State>(engine, options);
+    State& s = *session->state_;
+    if (!s.video.ok) {
+        err << "morbelix: no window (" << SDL_GetError() << ")\n";
+        return nullptr;
     }
-    engine.mixer().setOutput(nullptr);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    s.window.reset(SDL_CreateWindow("Morbelix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+    if (!s.window) {
+        err << "morbelix: no window (" << SDL_GetError() << ")\n";
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(s.window.get(), 320, 180);
+    SDL_StopTextInput();  // typed text is taken only while a text field is being edited
+    s.renderer.reset(SDL_CreateRenderer(s.window.get(), -1,
+                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!s.renderer)
+        s.renderer.reset(SDL_CreateRenderer(s.window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!s.renderer) {
+        err << "morbelix: no renderer (" << SDL_GetError() << ")\n";
+        return nullptr;
+    }
+    if (!options.recordFile.empty()) {
+        s.recordOut.open(options.recordFile);
+        if (!s.recordOut) {
+            err << "morbelix: cannot write \"" << options.recordFile << "\"\n";
+            return nullptr;
+        }
+        s.recorder = std::make_unique<InputRecorder>(engine, s.apply, s.recordOut);
+    }
+    s.audio = SdlAudio::open(engine, err);
+    engine.mixer().setOutput(s.audio);
+    s.input = std::make_unique<SdlInput>(engine);
+    auto owned = std::make_unique<WindowScreen>(engine, s.window.get(), s.renderer.get(), *s.input);
+    s.screen = owned.get();
+    engine.setScreen(std::move(owned));
+    s.last = SDL_GetPerformanceCounter();
+    s.ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    return session;
+}
+
+WindowSession::~WindowSession() {
+    if (!state_) return;
+    // The window goes: the engine's screen draws nothing from now on.
+    if (state_->screen) state_->engine.setScreen(std::make_unique<HeadlessScreen>());
+    state_->engine.mixer().setOutput(nullptr);
+}
+
+bool WindowSession::frame(std::ostream& err) {
+    State& s = *state_;
+    Engine& engine = s.engine;
+    const WindowOptions& options = s.options;
+    if (!s.open || engine.quitRequested() || (options.frames && s.n >= *options.frames))
+        return false;
+    InputSink& sink = s.recorder ? static_cast<InputSink&>(*s.recorder) : s.apply;
+    WindowScreen& screen = *s.screen;
+    SdlInput& input = *s.input;
+    const std::int64_t n = s.n++;
+    if (s.recorder) s.recorder->setFrame(n);
+    input.setViewport(screen.viewport(), screen.width(), screen.height());
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) s.open = false;
+        const bool toggle = e.type == SDL_KEYDOWN && !e.key.repeat &&
+                            (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                             ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                               e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+                              (e.key.keysym.mod & KMOD_ALT)));
+        if (toggle) {
+            const bool full = SDL_GetWindowFlags(s.window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(s.window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            continue;
+        }
+        // A rewarded video on screen is skipped by Escape or a click, and takes nothing else.
+        if (auto* ads = dynamic_cast<DesktopAds*>(&engine.ads());
+            ads && ads->showing() != DesktopAds::Kind::None) {
+            if ((e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) ||
+                e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP)
+                ads->skip();
+            continue;
+        }
+        input.handle(e, sink);
+    }
+    if (!s.open) return false;
+    if (options.betweenFrames) options.betweenFrames();
+    input.update(sink);
+    if (options.pilot) options.pilot(engine, sink);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    float dt = n == 0 ? 1.0f / 60 : static_cast<float>(static_cast<double>(now - s.last) / s.ticks);
+    s.last = now;
+    dt = std::clamp(dt, 1.0f / 1000, kMaxFrameDelta);
+    sink.frameDelta(dt);
+    engine.ads().tick(dt);
+    engine.frame(dt);
+    if (s.audio) s.audio->update();  // also remakes sounds whose recipes were reloaded
+    if (!options.screenshotFile.empty() &&
+        (engine.quitRequested() || (options.frames && n + 1 == *options.frames))) {
+        std::string why;
+        if (saveScreenshot(screen, engine.imageEncoder(), options.screenshotFile, why))
+            std::cout << "screenshot written to " << options.screenshotFile << "\n";
+        else
+            err << "morbelix: screenshot \"" << options.screenshotFile << "\": " << why << "\n";
+    }
+    screen.draw();
+    SDL_RenderPresent(s.renderer.get());
+    return true;
+}
+
+void WindowSession::resumeClock() { state_->last = SDL_GetPerformanceCounter(); }
+
+int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
+    auto session = WindowSession::open(engine, options, err);
+    if (!session) return 1;
+    while (session->frame(err)) {
+    }
     return 0;
 }
 
