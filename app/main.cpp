@@ -1,14 +1,16 @@
 // The morbelix executable: the game in a window, the headless runner, the data check and the
 // behaviour listing. This is the one place that picks the platforms the engine runs on: a
 // window when there is a display, else headless; the autopilot when asked.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "core/object/Registry.h"
@@ -233,52 +235,60 @@ int main(int argc, char** argv) {
         return mx::checkGameData(opt.root, std::cerr, std::cout) == 0 ? mx::kExitOk
                                                                       : mx::kExitBadData;
 
+    // A write past a file-size limit fails with its reason (EFBIG) instead of killing the game
+    // without a word, so that the run reports it like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The run opens the recording (after checking it against the other files); the caller
+    // writes the session's input into it.
+    opt.recordFile = recordFile;
+    // A name typed or stored with terminal commands in it must not reach the terminal as such.
+    opt.escapeLog = isatty(STDOUT_FILENO) == 1;
+
     mx::Autopilot pilot;
     if (inWindow) {
         // The window writes the screenshot itself, from the frame it shows.
-        const std::string shot = opt.screenshotFile;
-        opt.screenshotFile.clear();
+        opt.writeScreenshot = false;
         mx::HeadlessRun run(opt, std::cout, std::cerr, std::move(services));
         if (const int code = run.prepare(); code != mx::kExitOk) return code;
         mx::WindowOptions w;
         w.fullscreen = fullscreen;
         if (*framesOpt || *secondsOpt) w.frames = run.frameBudget();
-        w.recordFile = recordFile;
-        w.screenshotFile = shot;
+        w.record = run.recordStream();
+        w.screenshotFile = opt.screenshotFile;
         if (autopilot)
             w.pilot = [&pilot](mx::Engine& e, mx::InputSink& sink) { pilot.drive(e, sink); };
         if (watch) w.betweenFrames = [&run] { run.watchData(); };
-        if (mx::runWindow(run.engine(), w, std::cerr) != 0) return mx::kExitBadArguments;
-        return run.finish();
+        const int window = mx::runWindow(run.engine(), w, std::cerr);
+        if (window == mx::kWindowNotOpened) return mx::kExitBadArguments;
+        const int code = run.finish();
+        return code == mx::kExitOk && window == mx::kWindowOutputFailed ? mx::kExitOutputFailed
+                                                                        : code;
     }
 
     // Headless: frames are drawn off screen when a screenshot is asked for.
     services.screen = [](mx::Engine& e) {
         return std::make_unique<mx::OffscreenScreen>(e, 1280, 720);
     };
-    std::ofstream recordOut;
     std::unique_ptr<mx::EngineInput> apply;
     std::unique_ptr<mx::InputRecorder> recorder;
+    mx::HeadlessRun* headlessRun = nullptr;
     if (autopilot || !recordFile.empty()) {
-        if (!recordFile.empty()) {
-            recordOut.open(recordFile);
-            if (!recordOut) {
-                std::cerr << "morbelix: cannot write \"" << recordFile << "\"\n";
-                return mx::kExitBadArguments;
-            }
-        }
         services.beforeFrame = [&](mx::Engine& e, std::int64_t n) {
             if (!apply) apply = std::make_unique<mx::EngineInput>(e);
-            if (!recorder && recordOut.is_open())
-                recorder = std::make_unique<mx::InputRecorder>(e, *apply, recordOut);
+            if (!recorder && headlessRun->recordStream())
+                recorder =
+                    std::make_unique<mx::InputRecorder>(e, *apply, *headlessRun->recordStream());
             mx::InputSink& sink = recorder ? static_cast<mx::InputSink&>(*recorder) : *apply;
             if (recorder) recorder->setFrame(n);
             if (autopilot) pilot.drive(e, sink);
             sink.frameDelta(1.0f / mx::kRunFramesPerSecond);
         };
     }
-    const std::string shot = opt.screenshotFile;
-    const int code = mx::runHeadless(opt, std::cout, std::cerr, std::move(services));
-    if (code == mx::kExitOk && !shot.empty()) std::cout << "screenshot written to " << shot << "\n";
+    mx::HeadlessRun run(opt, std::cout, std::cerr, std::move(services));
+    headlessRun = &run;
+    int code = run.prepare();
+    if (code == mx::kExitOk) code = run.run();
+    if (code == mx::kExitOk && !opt.screenshotFile.empty())
+        std::cout << "screenshot written to " << opt.screenshotFile << "\n";
     return code;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/services/OutputFile.h"
 #include "core/services/Platform.h"
 
 namespace mx {
@@ -65,7 +66,9 @@ std::string writeDataFile(const std::string& folder, const std::string& name,
         error = "cannot write \"" + target.string() + "\"";
         return {};
     }
-    return target.string();
+    // Absolute, so that an address made of it (file://...) names the file wherever it goes.
+    const fs::path whole = fs::absolute(target, ec);
+    return ec ? target.string() : whole.lexically_normal().string();
 }
 
 bool saveScreenshot(Screen& screen, ImageEncoder& encoder, const std::string& path,
@@ -80,9 +83,8 @@ bool saveScreenshot(Screen& screen, ImageEncoder& encoder, const std::string& pa
         error = "the picture could not be encoded as PNG";
         return false;
     }
-    const fs::path target(path);
-    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    return !writeDataFile(folder, target.filename().string(), png, error).empty();
+    error = writeOutputFile(path, std::string(png.begin(), png.end()));
+    return error.empty();
 }
 
 }  // namespace mx

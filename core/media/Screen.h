@@ -67,12 +67,13 @@ public:
 /// Writes `bytes` to `folder`/`name`, replacing any file of that name (the new file is
 /// complete or absent, never half written), creating the folder when needed. `name` must be a
 /// plain file name: one with a path separator or "." / ".." is refused, so nothing is written
-/// outside `folder`. Returns the full path, or empty with `error` set.
+/// outside `folder`. Returns the file's absolute path, or empty with `error` set.
 [[nodiscard]] std::string writeDataFile(const std::string& folder, const std::string& name,
                                         const std::vector<std::uint8_t>& bytes, std::string& error);
 
 /// Captures `screen`, encodes it as PNG without alpha and writes it to `path` (a file path
-/// relative to the working folder or absolute). False, with `error` set, when any step fails.
+/// relative to the working folder or absolute) as an output file: in place, never replacing
+/// it (see OutputFile). False, with `error` set, when any step fails.
 [[nodiscard]] bool saveScreenshot(Screen& screen, ImageEncoder& encoder, const std::string& path,
                                   std::string& error);
 

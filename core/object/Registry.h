@@ -29,6 +29,10 @@ inline constexpr std::size_t kQuoteLimit = 60;
 /// A text as messages quote it: in double quotes, cut after kQuoteLimit characters; bytes that
 /// are not UTF-8 show as U+FFFD.
 [[nodiscard]] std::string quoteText(std::string_view s);
+/// A text as a terminal may show it: control characters (C0 but tab, DEL, and C1 in UTF-8)
+/// written as "\x1b" or "\u009b", so that a typed or stored name cannot move the cursor,
+/// retitle the window or send the terminal other commands.
+[[nodiscard]] std::string escapeControls(std::string_view s);
 
 class SceneObject;
 class Engine;

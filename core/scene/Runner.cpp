@@ -13,6 +13,7 @@
 #include "core/scene/AssetFiles.h"
 #include "core/scene/DataError.h"
 #include "core/scene/GameData.h"
+#include "core/scene/RunFiles.h"
 #include "core/scene/SceneLoader.h"
 #include "core/scene/StateDump.h"
 #include "core/services/DataFolder.h"
@@ -38,14 +39,6 @@ bool isFile(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
-// Whether two paths name one file (existing or not).
-bool sameFile(const std::string& a, const std::string& b) {
-    if (a.empty() || b.empty()) return false;
-    std::error_code ec;
-    if (fs::equivalent(a, b, ec)) return true;
-    return canonical(a) == canonical(b);
-}
-
 }  // namespace
 
 HeadlessRun::HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err,
@@ -65,6 +58,39 @@ std::int64_t HeadlessRun::frameBudget() const {
     return static_cast<std::int64_t>(std::ceil(seconds * kRunFramesPerSecond - 1e-6));
 }
 
+int HeadlessRun::checkFiles() {
+    // Outputs never write over the inputs of the run, the stored settings, the game's data, nor
+    // over each other; and each one can be written in place.
+    RunFiles files;
+    files.input(options_.inputScript, "the input script");
+    if (isFile(options_.scene)) files.input(options_.scene, "the scene file");
+    const fs::path settings = fs::path(dataFolder(options_.dataDir)) / kSettingsFileName;
+    files.input(settings.string(), "the stored settings");
+    files.input(settings.string() + "-journal", "the stored settings' journal");
+    files.inputFolder((fs::path(options_.root) / "scenes").string(), "the game's data");
+    files.inputFolder((fs::path(options_.root) / "assets").string(), "the game's data");
+    files.output(options_.traceFile, "--trace", "the trace");
+    files.output(options_.dumpFile, "--dump", "the dump");
+    files.output(options_.screenshotFile, "--screenshot", "the screenshot");
+    files.output(options_.recordFile, "--record", "the recording");
+    if (script_)
+        for (const ScriptCommand& c : script_->commands())
+            if ((c.verb == "dump" || c.verb == "screenshot") && !c.args.empty())
+                files.output(
+                    c.args[0], c.file + ":" + std::to_string(c.line) + ": " + c.verb,
+                    "the script's " + c.verb + " (" + c.file + ":" + std::to_string(c.line) + ")",
+                    "script " + c.verb);
+    if (std::string clash = files.clash(); !clash.empty()) {
+        err_ << "morbelix: " << clash << "\n";
+        return kExitBadArguments;
+    }
+    if (std::string why = files.unwritable(); !why.empty()) {
+        err_ << "morbelix: " << why << "\n";
+        return kExitOutputFailed;
+    }
+    return kExitOk;
+}
+
 int HeadlessRun::prepare() {
     if (options_.frames && (*options_.frames < 0 || *options_.frames > kMaxRunFrames)) {
         err_ << "morbelix: --frames must be from 0 to " << kMaxRunFrames << ", got "
@@ -74,27 +100,6 @@ int HeadlessRun::prepare() {
     if (options_.seconds && !(*options_.seconds >= 0 && *options_.seconds <= kMaxRunSeconds)) {
         err_ << "morbelix: --seconds must be from 0 to "
              << static_cast<std::int64_t>(kMaxRunSeconds) << ", got " << *options_.seconds << "\n";
-        return kExitBadArguments;
-    }
-    // Outputs never write over the inputs of the run, nor over each other.
-    const std::string sceneFile = isFile(options_.scene) ? options_.scene : "";
-    const struct {
-        const std::string& output;
-        const char* option;
-    } outputs[] = {{options_.traceFile, "--trace"}, {options_.dumpFile, "--dump"}};
-    for (const auto& out : outputs) {
-        const char* clash = sameFile(out.output, options_.inputScript) ? "the input script"
-                            : sameFile(out.output, sceneFile)          ? "the scene file"
-                                                                       : nullptr;
-        if (clash) {
-            err_ << "morbelix: " << out.option << " " << quoteText(out.output)
-                 << " would write over " << clash << "\n";
-            return kExitBadArguments;
-        }
-    }
-    if (sameFile(options_.traceFile, options_.dumpFile)) {
-        err_ << "morbelix: --trace and --dump name the same file " << quoteText(options_.dumpFile)
-             << "\n";
         return kExitBadArguments;
     }
     RuntimePlatform runtime;
@@ -110,6 +115,11 @@ int HeadlessRun::prepare() {
             err_ << e.what() << "\n";
             return kExitBadArguments;
         }
+    }
+    if (const int code = checkFiles(); code != kExitOk) return code;
+    if (!options_.recordFile.empty() && !record_.open(options_.recordFile)) {
+        err_ << "morbelix: --record: " << record_.problem() << "\n";
+        return kExitOutputFailed;
     }
 
     engine_ = std::make_unique<Engine>();
@@ -132,7 +142,9 @@ int HeadlessRun::prepare() {
     if (services_.ads) engine.setAds(services_.ads());
     if (options_.printLog)
         engine.trace().addListener([this](const TraceEvent& e) {
-            if (logOpen_ && e.kind == "log") out_ << e.data.value("text", "") << "\n";
+            if (!logOpen_ || e.kind != "log") return;
+            const std::string text = e.data.value("text", "");
+            out_ << (options_.escapeLog ? escapeControls(text) : text) << "\n";
         });
     engine.trace().setRecording(options_.recordTrace);
     if (!options_.traceFile.empty()) {
@@ -140,7 +152,7 @@ int HeadlessRun::prepare() {
             trace_ = std::make_unique<TraceWriter>(options_.traceFile);
         } catch (const std::exception& e) {
             err_ << "morbelix: " << e.what() << "\n";
-            return kExitBadArguments;
+            return kExitOutputFailed;
         }
         trace_->attach(engine.trace());
     }
@@ -360,21 +372,21 @@ void HeadlessRun::reloadData() {
 
 int HeadlessRun::run() {
     Engine& engine = *engine_;
-    ScriptHost host{
-        engine,
-        [this, &engine](const std::string& file) {
-            if (sameFile(file, options_.inputScript) || sameFile(file, options_.traceFile))
-                throw ScriptOutputError(quoteText(file) +
-                                        " would write over the input script or the trace");
-            if (std::string why = writeStateDump(engine, file); !why.empty())
-                throw ScriptOutputError(why);
-        },
-        nullptr, &err_, [this](float seconds) { frameDelta_ = seconds; }};
+    ScriptHost host{engine,
+                    [&engine](const std::string& file) {
+                        // The file was checked against the run's others before the run began.
+                        if (std::string why = writeStateDump(engine, file); !why.empty())
+                            throw ScriptOutputError(why);
+                    },
+                    nullptr, &err_, [this](float seconds) { frameDelta_ = seconds; }};
     if (!dynamic_cast<HeadlessScreen*>(&engine.screen()))
         host.screenshot = [this](const std::string& file) {
             if (!screenshot(file)) throw ScriptOutputError("cannot write " + quoteText(file));
         };
-    auto traceFailed = [this] { return trace_ && !trace_->problem().empty(); };
+    // A failed write stops the run: the trace or the recording would have a hole.
+    auto traceFailed = [this] {
+        return (trace_ && !trace_->problem().empty()) || !record_.problem().empty();
+    };
     const std::int64_t budget = frameBudget();
     try {
         for (std::int64_t n = 0; n < budget && !engine.quitRequested() && !traceFailed(); ++n) {
@@ -414,6 +426,12 @@ int HeadlessRun::finish() {
     if (script_ && script_->pending() > 0)
         err_ << "morbelix: " << script_->pending() << " command(s) of " << options_.inputScript
              << " are timed after the end of the run and did not run\n";
+    if (record_.isOpen() || !record_.problem().empty()) {
+        if (!record_.close()) {
+            err_ << "morbelix: --record: " << record_.problem() << "\n";
+            return kExitOutputFailed;
+        }
+    }
     if (trace_ && !trace_->close()) {
         err_ << "morbelix: " << trace_->problem() << "\n";
         return kExitOutputFailed;
@@ -424,7 +442,8 @@ int HeadlessRun::finish() {
             return kExitOutputFailed;
         }
     }
-    if (!options_.screenshotFile.empty() && !screenshot(options_.screenshotFile))
+    if (options_.writeScreenshot && !options_.screenshotFile.empty() &&
+        !screenshot(options_.screenshotFile))
         return kExitOutputFailed;
     out_.flush();
     return code;

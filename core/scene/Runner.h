@@ -16,6 +16,7 @@
 #include "core/scene/InputScript.h"
 #include "core/scene/TraceWriter.h"
 #include "core/services/FileWatch.h"
+#include "core/services/OutputFile.h"
 
 namespace mx {
 
@@ -27,8 +28,9 @@ enum ExitCode : int {
     kExitBadArguments = 1,  ///< bad options, or an input (script, scene file) that cannot be read
     kExitBadData = 2,       ///< bad scene data
     kExitScriptFailed = 3,  ///< a script command that cannot be carried out
-    kExitOutputFailed = 4,  ///< a dump or the trace could not be written whole, or the
-                            ///< stored settings could not be saved
+    kExitOutputFailed = 4,  ///< an output (dump, trace, screenshot, recording) cannot be written
+                            ///< whole or is not a regular file, or the stored settings could
+                            ///< not be saved
 };
 
 /// Longest run in seconds (see kMaxRunFrames).
@@ -46,13 +48,21 @@ struct RunOptions {
     std::string dumpFile;        ///< state dump written when the run ends
     std::string traceFile;       ///< JSON Lines trace
     std::string screenshotFile;  ///< picture of the last frame, written when the run ends
+    /// False when the caller writes the screenshot itself (the window, from the frame it
+    /// shows); the file is still checked with the others.
+    bool writeScreenshot = true;
+    /// The session's input, recorded by the caller into recordStream().
+    std::string recordFile;
     /// Settings folder (see dataFolder()), handed to the services below.
     std::string dataDir;
     /// Address the connectivity probe opens.
     std::string probeUrl;
     /// Reload the running scene when its data files change on disk (see HeadlessRun::watchData).
     bool watch = false;
-    bool printLog = true;      ///< diagnostic log lines to the output stream
+    bool printLog = true;  ///< diagnostic log lines to the output stream
+    /// Control characters of the log lines escaped (see escapeControls): the output stream is
+    /// a terminal, which would take them for commands.
+    bool escapeLog = false;
     bool recordTrace = false;  ///< keep the events in the engine's trace (tests)
 };
 
@@ -102,14 +112,15 @@ public:
     HeadlessRun(const HeadlessRun&) = delete;
     HeadlessRun& operator=(const HeadlessRun&) = delete;
 
-    /// Reads and checks the data and the script, sets up the engine and loads the first
+    /// Reads and checks the data and the script, checks the outputs against the inputs and each
+    /// other (see RunFiles), opens the recording, sets up the engine and loads the first
     /// scene. Returns kExitOk, or an exit code after writing the problem to the error stream.
     int prepare();
     /// Plays the frames (or until the game quits), then finish().
     int run();
     /// After the last frame: saves the stored settings (unless a quit did), notes the commands
-    /// that did not run and writes the final dump and screenshot. A failed save gives
-    /// kExitOutputFailed once the rest is written.
+    /// that did not run, closes the recording and writes the final dump and screenshot. A
+    /// failed save gives kExitOutputFailed once the rest is written.
     int finish();
     /// With `watch`: takes the data files changed on disk and, once they have been quiet for a
     /// moment (kWatchQuietSeconds of real time), checks the whole data folder as the start does.
@@ -126,10 +137,17 @@ public:
     /// Frames this run plays.
     [[nodiscard]] std::int64_t frameBudget() const;
 
+    /// Where the caller records the session's input (options' recordFile); null without one.
+    [[nodiscard]] std::ostream* recordStream() {
+        return record_.isOpen() ? &record_.stream() : nullptr;
+    }
+
     [[nodiscard]] Engine& engine() { return *engine_; }
     [[nodiscard]] const RunOptions& options() const { return options_; }
 
 private:
+    int checkFiles();
+
     RunOptions options_;
     RunServices services_;
     std::ostream& out_;
@@ -138,6 +156,7 @@ private:
     std::shared_ptr<const GameData> data_;
     std::optional<InputScript> script_;
     std::unique_ptr<TraceWriter> trace_;
+    OutputFile record_;
     float frameDelta_ = 1.0f / kRunFramesPerSecond;
     bool logOpen_ = true;
     std::unique_ptr<FileWatch> watch_;

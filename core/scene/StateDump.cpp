@@ -1,13 +1,10 @@
 // State dumps through the component registry.
 #include "core/scene/StateDump.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "core/Engine.h"
 #include "core/media/AudioSource.h"
 #include "core/protocols/Brisko.h"
+#include "core/services/OutputFile.h"
 
 namespace mx {
 
@@ -144,16 +141,7 @@ nlohmann::ordered_json dumpState(Engine& engine) {
 }
 
 std::string writeStateDump(Engine& engine, const std::string& path) {
-    const std::string text = formatStateDump(dumpState(engine));
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) {
-        errno = 0;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();  // the last bytes reach the file (or fail) here
-    }
-    if (out) return {};
-    const int why = errno;
-    return "cannot write " + quoteText(path) + (why ? std::string(": ") + std::strerror(why) : "");
+    return writeOutputFile(path, formatStateDump(dumpState(engine)));
 }
 
 }  // namespace mx

@@ -23,9 +23,10 @@ class Engine;
 [[nodiscard]] nlohmann::ordered_json dumpState(Engine& engine);
 /// dumpState as indented text, with short lists of numbers kept on one line.
 [[nodiscard]] std::string formatStateDump(const nlohmann::ordered_json& dump);
-/// Writes the dump to a file, checking every byte reached it (a full disk, a file that cannot
-/// be made). Returns the problem ("cannot write \"x.json\": No space left on device"), or an
-/// empty text when the whole dump was written.
+/// Writes the dump to an output file (in place, see OutputFile), checking every byte reached
+/// it (a full disk, a file-size limit, a target that is not a regular file). Returns the problem
+/// ("cannot write \"x.json\": No space left on device"), or an empty text when the whole dump was
+/// written.
 [[nodiscard]] std::string writeStateDump(Engine& engine, const std::string& path);
 
 }  // namespace mx

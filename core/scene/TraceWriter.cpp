@@ -1,8 +1,6 @@
 // JSON Lines trace output.
 #include "core/scene/TraceWriter.h"
 
-#include <cerrno>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -27,26 +25,20 @@ std::string traceLine(const TraceEvent& e) {
 }
 
 namespace {
-std::string failure(const std::string& path) {
-    const int why = errno;
-    return "cannot write the trace file " + quoteText(path) +
-           (why ? std::string(": ") + std::strerror(why) : "");
+std::string failure(const std::string& path, const std::string& reason) {
+    return "cannot write the trace file " + quoteText(path) + ": " + reason;
 }
 }  // namespace
 
 TraceWriter::TraceWriter(const std::string& path) : state_(std::make_shared<State>()) {
     state_->path = path;
-    errno = 0;
-    state_->out.open(path, std::ios::binary | std::ios::trunc);
-    if (!state_->out) throw std::runtime_error(failure(path));
+    if (!state_->out.open(path)) throw std::runtime_error(failure(path, state_->out.reason()));
 }
 
 void TraceWriter::State::write(const std::string& line) {
     if (!problem.empty()) return;
-    errno = 0;
-    out << line << '\n';
-    out.flush();
-    if (!out) problem = failure(path);
+    out.stream() << line << '\n';
+    if (!out.flush()) problem = failure(path, out.reason());
 }
 
 void TraceWriter::attach(Trace& trace) {
@@ -59,10 +51,8 @@ void TraceWriter::attach(Trace& trace) {
 void TraceWriter::write(const TraceEvent& e) { state_->write(traceLine(e)); }
 
 bool TraceWriter::close() {
-    if (!state_->out.is_open()) return state_->problem.empty();
-    errno = 0;
-    state_->out.close();
-    if (!state_->out && state_->problem.empty()) state_->problem = failure(state_->path);
+    if (!state_->out.close() && state_->problem.empty())
+        state_->problem = failure(state_->path, state_->out.reason());
     return state_->problem.empty();
 }
 

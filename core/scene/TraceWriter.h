@@ -1,9 +1,10 @@
 // Writes the engine's trace as JSON Lines: one event a line, with frame and time.
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <string>
+
+#include "core/services/OutputFile.h"
 
 namespace mx {
 
@@ -20,7 +21,8 @@ struct TraceEvent;
 /// more is written.
 class TraceWriter {
 public:
-    /// Opens the file; throws std::runtime_error when it cannot.
+    /// Opens the file as an output (written in place, see OutputFile); throws
+    /// std::runtime_error when it cannot.
     explicit TraceWriter(const std::string& path);
     /// Starts writing the events of `trace`.
     void attach(Trace& trace);
@@ -33,7 +35,7 @@ public:
 
 private:
     struct State {
-        std::ofstream out;
+        OutputFile out;
         std::string path, problem;
         void write(const std::string& line);
     };

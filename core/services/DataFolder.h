@@ -11,4 +11,7 @@ namespace mx {
 /// Only resolves the name; whoever writes into the folder creates it.
 [[nodiscard]] std::string dataFolder(const std::string& optionOverride);
 
+/// The stored settings' file in the data folder.
+inline constexpr const char* kSettingsFileName = "settings.db";
+
 }  // namespace mx

@@ -45,11 +45,22 @@ void Network::probe(Done done) {
     startProbe(probeUrl, finisher("probeAnswered", probeUrl, std::move(done)));
 }
 
+std::string hostWithoutUserInfo(const std::string& host) {
+    // Everything up to the last '@' may be a user and password ("smtp://user:pw@host"), and a
+    // password may hold '/', ':' or '@' itself: only the scheme stays of it.
+    const std::size_t at = host.rfind('@');
+    if (at == std::string::npos) return host;
+    const std::size_t scheme = host.find("://");
+    const std::string prefix =
+        scheme != std::string::npos && scheme < at ? host.substr(0, scheme + 3) : std::string();
+    return prefix + host.substr(at + 1);
+}
+
 void Network::sendMail(const MailAccount& account, const MailMessage& message, Done done) {
     ++pending_;
     if (trace_)
         trace_->emit("mailRequested", {{"from", message.from},
-                                       {"host", account.host},
+                                       {"host", hostWithoutUserInfo(account.host)},
                                        {"port", account.port},
                                        {"subject", message.subject},
                                        {"to", message.to}});

@@ -50,6 +50,10 @@ inline constexpr const char* kMailAccountFile = "mail.conf";
 [[nodiscard]] MailAccount readMailAccount(const Settings& settings, const std::string& folder,
                                           std::vector<std::string>& problems);
 
+/// A mail host as it may be shown (trace, log): without a user-info part, so
+/// "smtp://user:password@host" shows as "smtp://host" and "user@host" as "host".
+[[nodiscard]] std::string hostWithoutUserInfo(const std::string& host);
+
 struct MailMessage {
     std::string from, to, subject, body;
 };

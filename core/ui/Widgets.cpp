@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Engine.h"
+#include "core/ui/Characters.h"
 
 namespace mx {
 
@@ -58,18 +59,11 @@ void Text::describe(Describe<Text>& d) {
 void InputField::type(const std::string& typed) {
     if (!isLive()) return;
     text = typed;
-    if (characterLimit > 0) {
-        // The limit counts characters, not bytes: a cut inside a UTF-8 sequence would leave
-        // text that labels, stored settings and dumps cannot take.
-        int characters = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
-            if (!continuation && characters++ == characterLimit) {
-                text.resize(i);
-                break;
-            }
-        }
-    }
+    // The limit counts code points, not bytes, and the cut never splits a character (a letter
+    // from its accent, a family emoji into people): text that labels, stored settings and
+    // dumps take whole.
+    if (characterLimit > 0)
+        text.resize(characterCut(text, static_cast<std::size_t>(characterLimit)));
     const Arg arg = text;
     invokeBindings(onEndEdit, &arg);
 }

@@ -74,7 +74,9 @@ public:
 class InputField final : public Component {
 public:
     std::string text;
-    int characterLimit = 0;  ///< characters (not bytes) kept of a typed text; 0: no limit
+    /// Code points (not bytes) kept of a typed text, cut between characters (characterCut);
+    /// 0: no limit.
+    int characterLimit = 0;
     std::vector<TextBinding> onEndEdit;
     /// Box of the field, canvas units as for Image::rect.
     glm::vec4 rect{0, 0, 400, 60};

@@ -17,6 +17,8 @@
 #include <iostream>
 #include <memory>
 
+#include "core/object/Registry.h"
+
 extern char** environ;
 
 namespace mx {
@@ -133,9 +135,36 @@ bool DesktopPlatform::isDataFileUrl(const std::string& url) const {
     return f != file.end();
 }
 
-void DesktopPlatform::launch(const std::string& url) {
+std::string DesktopPlatform::plainMailto(const std::string& url) {
+    // Mail programs take more than a message in a mailto: address (attach=, a file to send;
+    // in-reply-to=, other headers): what is not a recipient, the subject or the body goes.
+    const std::size_t query = url.find('?');
+    if (query == std::string::npos) return url;
+    std::string kept = url.substr(0, query);
+    char separator = '?';
+    std::size_t start = query + 1;
+    while (start <= url.size()) {
+        std::size_t end = url.find('&', start);
+        if (end == std::string::npos) end = url.size();
+        const std::string field = url.substr(start, end - start);
+        std::string name = field.substr(0, field.find('='));
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (name == "to" || name == "cc" || name == "bcc" || name == "subject" || name == "body") {
+            kept += separator + field;
+            separator = '&';
+        }
+        start = end + 1;
+    }
+    return kept;
+}
+
+void DesktopPlatform::launch(const std::string& given) {
+    const std::string url = startsWithNoCase(given, "mailto:") ? plainMailto(given) : given;
     if (!isOpenableUrl(url) && !isDataFileUrl(url)) {
-        std::cerr << "Refused to open address \"" << url
+        // The address is refused for its control characters, among others: they never reach
+        // the terminal either.
+        std::cerr << "Refused to open address \"" << escapeControls(url)
                   << "\": only http:, https:, mailto: and market: addresses and files of the "
                      "game's data folder are opened.\n";
         return;

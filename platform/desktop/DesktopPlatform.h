@@ -37,7 +37,8 @@ public:
     [[nodiscard]] std::string persistentDataPath() const override { return dataFolder_; }
     /// Opens an http:, https:, mailto: or market: address, or a file:// address of a file
     /// inside the data folder (a shared picture), with `xdg-open <url>` (no shell); any other
-    /// address is refused with a message on stderr. Does not wait.
+    /// address is refused with a message on stderr. A mailto: address goes without the fields
+    /// that are not a message's (see plainMailto). Does not wait.
     void launch(const std::string& url) override;
     /// True for "file://" and the absolute path of an existing file inside the data folder
     /// (after resolving links and "..").
@@ -49,6 +50,10 @@ public:
     /// True for an address openUrl() passes on: an allowed scheme and no spaces or control
     /// characters.
     [[nodiscard]] static bool isOpenableUrl(const std::string& url);
+    /// A mailto: address with only its recipients, subject and body: other fields (attach=,
+    /// headers) are dropped, so "mailto:a@b.c?attach=/etc/passwd&subject=Hi" opens as
+    /// "mailto:a@b.c?subject=Hi".
+    [[nodiscard]] static std::string plainMailto(const std::string& url);
     /// Reachability from a getifaddrs() list.
     [[nodiscard]] static Reachability reachabilityOf(const ifaddrs* interfaces);
 

@@ -88,7 +88,6 @@ struct WindowSession::State {
     RendererPtr renderer;
     std::shared_ptr<SdlAudio> audio;
     EngineInput apply;
-    std::ofstream recordOut;
     std::unique_ptr<InputRecorder> recorder;
     std::unique_ptr<SdlInput> input;
     WindowScreen* screen = nullptr;  // owned by the engine while the session lasts
@@ -96,6 +95,7 @@ struct WindowSession::State {
     double ticks = 1;
     std::int64_t n = 0;
     bool open = true;
+    int result = 0;  ///< what runWindow() returns
 };
 
 std::unique_ptr<WindowSession> WindowSession::open(Engine& engine, const WindowOptions& options,
@@ -126,14 +126,8 @@ std::unique_ptr<WindowSession> WindowSession::open(Engine& engine, const WindowO
         err << "morbelix: no renderer (" << SDL_GetError() << ")\n";
         return nullptr;
     }
-    if (!options.recordFile.empty()) {
-        s.recordOut.open(options.recordFile);
-        if (!s.recordOut) {
-            err << "morbelix: cannot write \"" << options.recordFile << "\"\n";
-            return nullptr;
-        }
-        s.recorder = std::make_unique<InputRecorder>(engine, s.apply, s.recordOut);
-    }
+    if (options.record)
+        s.recorder = std::make_unique<InputRecorder>(engine, s.apply, *options.record);
     s.audio = SdlAudio::open(engine, err);
     engine.mixer().setOutput(s.audio);
     s.input = std::make_unique<SdlInput>(engine);
@@ -204,22 +198,26 @@ bool WindowSession::frame(std::ostream& err) {
         std::string why;
         if (saveScreenshot(screen, engine.imageEncoder(), options.screenshotFile, why))
             std::cout << "screenshot written to " << options.screenshotFile << "\n";
-        else
+        else {
             err << "morbelix: screenshot \"" << options.screenshotFile << "\": " << why << "\n";
+            s.result = kWindowOutputFailed;
+        }
     }
     screen.draw();
     SDL_RenderPresent(s.renderer.get());
     return true;
 }
 
+int WindowSession::result() const { return state_->result; }
+
 void WindowSession::resumeClock() { state_->last = SDL_GetPerformanceCounter(); }
 
 int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
     auto session = WindowSession::open(engine, options, err);
-    if (!session) return 1;
+    if (!session) return kWindowNotOpened;
     while (session->frame(err)) {
     }
-    return 0;
+    return session->result();
 }
 
 }  // namespace mx

@@ -19,7 +19,7 @@ struct WindowOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     std::optional<std::int64_t> frames;  ///< stop after this many frames (tests); none: play on
-    std::string recordFile;              ///< write the session's input here as an input script
+    std::ostream* record = nullptr;      ///< write the session's input here as an input script
     std::string screenshotFile;          ///< picture of the last frame
     /// A player of its own (the autopilot): called before every frame.
     std::function<void(Engine& engine, InputSink& sink)> pilot;
@@ -30,8 +30,12 @@ struct WindowOptions {
 /// Whether a display is there to open a window on.
 [[nodiscard]] bool displayAvailable();
 
+/// What runWindow() returns besides 0.
+inline constexpr int kWindowNotOpened = 1;     ///< no window could be opened
+inline constexpr int kWindowOutputFailed = 4;  ///< the screenshot could not be written
+
 /// Plays the engine's loaded scene in a window until the player closes it, the game quits or
-/// the frames are over. Returns 0, or 1 after a line on `err` when no window could be opened.
+/// the frames are over. Returns 0, or one of the codes above after a line on `err`.
 int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err);
 
 /// The window one frame at a time, for a host that owns the loop (the browser's animation
@@ -52,6 +56,8 @@ public:
     /// Forgets the time since the last frame (after a pause of the host, such as a hidden
     /// tab), so that the next frame's delta is a short one.
     void resumeClock();
+    /// 0, or kWindowOutputFailed once a screenshot could not be written.
+    [[nodiscard]] int result() const;
 
 private:
     WindowSession() = default;

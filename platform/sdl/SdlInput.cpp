@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Engine.h"
+#include "core/ui/Characters.h"
 #include "core/ui/Widgets.h"
 #include "platform/sdl/InputSink.h"
 
@@ -14,13 +15,6 @@ namespace {
 float stickValue(Sint16 raw) {
     const float v = std::max(-1.0f, static_cast<float>(raw) / 32767.0f);
     return std::abs(v) < SdlInput::kDeadZone ? 0 : v;
-}
-
-// Characters of a UTF-8 text.
-int characters(const std::string& s) {
-    int n = 0;
-    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
 }
 
 // The stronger of two readings of an axis.
@@ -106,14 +100,12 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             if (!editing_) return;
             if (SceneObject* o = engine_.objectById(editing_))
                 if (auto* f = o->get<InputField>()) {
-                    // The limit counts characters, not bytes: a character is kept whole.
-                    for (const char* c = e.text.text; *c;) {
-                        std::size_t len = 1;
-                        while (c[len] && (static_cast<unsigned char>(c[len]) & 0xC0) == 0x80) ++len;
-                        if (f->characterLimit > 0 && characters(text_) >= f->characterLimit) break;
-                        text_.append(c, len);
-                        c += len;
-                    }
+                    // The field's limit, cut between characters: an emoji or a letter with
+                    // its accent typed past it goes whole.
+                    text_ += e.text.text;
+                    if (f->characterLimit > 0)
+                        text_.resize(
+                            characterCut(text_, static_cast<std::size_t>(f->characterLimit)));
                 }
             return;
         case SDL_MOUSEBUTTONDOWN:

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/services/DataFolder.h"
 #include "core/services/Settings.h"
 
 struct sqlite3;
@@ -22,7 +23,7 @@ namespace mx {
 class SqliteSettings final : public Settings {
 public:
     /// The usual file name inside the data folder.
-    static constexpr const char* kFileName = "settings.db";
+    static constexpr const char* kFileName = kSettingsFileName;
 
     /// Opens (or creates, with its parent folder) the database at `path` and loads it. Never
     /// returns null: when the file cannot be used the settings start empty. Problems are

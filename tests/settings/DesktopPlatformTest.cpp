@@ -94,7 +94,29 @@ TEST(DesktopPlatform, OnlyWebMailAndStoreAddressesAreOpened) {
         } else {
             EXPECT_TRUE(launched.empty()) << url;
             EXPECT_NE(stderrText.find("Refused"), std::string::npos) << url;
+            EXPECT_EQ(stderrText.find('\n'), stderrText.size() - 1) << "no control character shown";
         }
+    }
+}
+
+TEST(DesktopPlatform, AMailAddressGoesWithItsRecipientsSubjectAndBodyOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"mailto:a@example.com?attach=/etc/passwd", "mailto:a@example.com"},
+        {"mailto:a@example.com?subject=Hola&ATTACHMENT=%2Fetc%2Fshadow&body=Hi&cc=b@example.com",
+         "mailto:a@example.com?subject=Hola&body=Hi&cc=b@example.com"},
+        {"MAILTO:?to=a@example.com&in-reply-to=x&bcc=c@example.com&Subject=S",
+         "MAILTO:?to=a@example.com&bcc=c@example.com&Subject=S"},
+        {"mailto:a@example.com", "mailto:a@example.com"},
+    };
+    for (const auto& [url, opened] : cases) {
+        std::vector<std::vector<std::string>> launched;
+        DesktopPlatform platform("/data", [&](const std::vector<std::string>& argv) {
+            launched.push_back(argv);
+            return true;
+        });
+        platform.openUrl(url);
+        ASSERT_EQ(launched.size(), 1u) << url;
+        EXPECT_EQ(launched[0][1], opened) << url;
     }
 }
 
