@@ -40,30 +40,12 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void*) 
     return EM_FALSE;
 }
 
-// clang-format off
-// Browsers start an audio context suspended until the page gets a gesture.
-EM_JS(void, mx_web_unlock_sound, (), {
-    const resume = function() {
-        const ctx = (typeof SDL2 !== "undefined" && SDL2.audioContext) || null;
-        if (ctx && ctx.state !== "running") ctx.resume();
-        if (ctx && ctx.state === "running") {
-            ["touchstart", "touchend", "mousedown", "keydown"].forEach(function(t) {
-                document.removeEventListener(t, resume, true);
-            });
-        }
-    };
-    ["touchstart", "touchend", "mousedown", "keydown"].forEach(function(t) {
-        document.addEventListener(t, resume, true);
-    });
-});
-// clang-format on
 
 }  // namespace
 
 void runInBrowser(std::unique_ptr<WindowSession> session) {
     current() = session.release();  // the page's to the end
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
-    mx_web_unlock_sound();
     emscripten_set_main_loop_arg(oneFrame, nullptr, 0, EM_FALSE);
 }
 
