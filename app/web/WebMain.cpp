@@ -2,6 +2,9 @@
 // desktop, with the browser's device, settings and network (platform/web). The data (scenes/,
 // assets/ and the font) is preloaded into /game; stored settings live in /data (IndexedDB),
 // which page/pre.js has read back before main starts.
+#include <emscripten.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -16,6 +19,32 @@
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebSettings.h"
 
+namespace {
+
+// clang-format off
+// The page address's ?scene=NAME (a build list name), for a designer; empty when none.
+EM_JS(char*, mx_web_scene_asked, (), {
+    const name = new URLSearchParams(window.location.search).get("scene") || "";
+    const size = lengthBytesUTF8(name) + 1;
+    const out = _malloc(size);
+    stringToUTF8(name, out, size);
+    return out;
+});
+// What the page (and its test) can read of the running game: Module.game.
+EM_JS(void, mx_web_publish, (const char* scene, float timeScale, int hasPlayer, float x, float y), {
+    Module.game = {scene: UTF8ToString(scene), timeScale: timeScale,
+                   player: hasPlayer ? {x: x, y: y} : null};
+});
+// clang-format on
+
+void publish(mx::Engine& engine) {
+    const mx::SceneObject* player = engine.findTagged("Player");
+    const mx::Vec3 at = player ? player->transform().position() : mx::Vec3{};
+    mx_web_publish(engine.sceneName().c_str(), engine.timeScale(), player ? 1 : 0, at.x, at.y);
+}
+
+}  // namespace
+
 int main() {
     mx::registerAll(mx::ComponentRegistry::global());
     mx::RunOptions opt;
@@ -23,6 +52,10 @@ int main() {
     opt.platform = "web";
     opt.dataDir = mx::WebPlatform::kDataFolder;
     opt.probeUrl = MX_PROBE_URL;
+    {
+        std::unique_ptr<char, decltype(&std::free)> asked(mx_web_scene_asked(), std::free);
+        if (asked) opt.scene = asked.get();
+    }
     std::error_code ec;
     std::filesystem::create_directories(opt.dataDir, ec);
 
@@ -41,9 +74,13 @@ int main() {
     run = std::make_unique<mx::HeadlessRun>(opt, std::cout, std::cerr, std::move(services));
     if (const int code = run->prepare(); code != mx::kExitOk) return code;
     mx::WindowOptions w;
+    w.betweenFrames = [] { publish(run->engine()); };
     // The canvas fills the page; the page letterboxes it to 16:9 (see page/shell.html).
     auto session = mx::WindowSession::open(run->engine(), w, std::cerr);
     if (!session) return 1;
-    mx::runInBrowser(std::move(session));
+    // The stored settings are saved whenever the player may be leaving: a phone drops hidden
+    // tabs without warning. The game's own end saves them as the desktop's does.
+    mx::runInBrowser(
+        std::move(session), [] { run->engine().settings().save(); }, [] { run->finish(); });
     return 0;
 }

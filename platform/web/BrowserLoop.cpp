@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include <iostream>
+#include <utility>
 
 namespace mx {
 
@@ -17,6 +18,14 @@ WindowSession*& current() {
     return session;
 }
 
+struct Hooks {
+    std::function<void()> leaving, ended;
+};
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+
 void oneFrame(void*) {
     EM_ASM({
         if (Module.countFrame) Module.countFrame();
@@ -24,6 +33,7 @@ void oneFrame(void*) {
     if (current() && !current()->frame(std::cerr)) {
         emscripten_cancel_main_loop();
         std::cout << "morbelix: the game has ended\n";
+        if (hooks().ended) hooks().ended();
     }
 }
 
@@ -31,6 +41,7 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void*) 
     if (e->hidden) {
         emscripten_pause_main_loop();
         Mix_Pause(-1);
+        if (hooks().leaving) hooks().leaving();
         std::cout << "morbelix: paused while the page is hidden\n";
     } else {
         if (current()) current()->resumeClock();
@@ -40,12 +51,19 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void*) 
     return EM_FALSE;
 }
 
+const char* unloading(int, const void*, void*) {
+    if (hooks().leaving) hooks().leaving();
+    return nullptr;  // no question to the player
+}
 
 }  // namespace
 
-void runInBrowser(std::unique_ptr<WindowSession> session) {
+void runInBrowser(std::unique_ptr<WindowSession> session, std::function<void()> leaving,
+                  std::function<void()> ended) {
     current() = session.release();  // the page's to the end
+    hooks() = {std::move(leaving), std::move(ended)};
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
+    emscripten_set_beforeunload_callback(nullptr, unloading);
     emscripten_set_main_loop_arg(oneFrame, nullptr, 0, EM_FALSE);
 }
 

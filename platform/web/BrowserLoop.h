@@ -2,6 +2,7 @@
 // hidden, sound from the first touch on.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/sdl/GameWindow.h"
@@ -13,6 +14,10 @@ namespace mx {
 /// frame runs and the sound is paused; the first frame back has a short delta. The browser
 /// lets sound start only after a gesture: SDL's browser sound resumes it on the first touch,
 /// click or key (emscripten's autoResumeAudioContext).
-void runInBrowser(std::unique_ptr<WindowSession> session);
+/// A browser gives no warning before it closes a page or drops a hidden tab: `leaving` runs
+/// when the tab is hidden and when the page unloads (the game stores its settings there), and
+/// `ended` once, when the game itself has ended.
+void runInBrowser(std::unique_ptr<WindowSession> session, std::function<void()> leaving,
+                  std::function<void()> ended);
 
 }  // namespace mx
