@@ -18,6 +18,7 @@
 #include "platform/web/WebNetwork.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebSettings.h"
+#include "platform/web/WebSharing.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ int main() {
     static std::unique_ptr<mx::HeadlessRun> run;
     run = std::make_unique<mx::HeadlessRun>(opt, std::cout, std::cerr, std::move(services));
     if (const int code = run->prepare(); code != mx::kExitOk) return code;
+    run->engine().setSharing(std::make_unique<mx::WebSharing>());
     mx::WindowOptions w;
     w.betweenFrames = [] { publish(run->engine()); };
     // The canvas fills the page; the page letterboxes it to 16:9 (see page/shell.html).

@@ -73,7 +73,11 @@ async function main() {
     const page = context.pages()[0] || await context.newPage();
     const errors = [];
     page.on('pageerror', e => errors.push(e.message));
-    page.on('console', m => { if (/morbelix/.test(m.text())) console.log(`  page: ${m.text()}`); });
+    const logged = [];
+    page.on('console', m => {
+      logged.push(m.text());
+      if (/morbelix/.test(m.text())) console.log(`  page: ${m.text()}`);
+    });
     const cdp = await context.newCDPSession(page);
 
     const game = () => page.evaluate(() => (window.Module && Module.game) || {});
@@ -126,6 +130,17 @@ async function main() {
     check(noScroll, 'the page does not scroll');
     await page.waitForTimeout(500);
     await shot('1-title');
+    check(/user-scalable=no/.test(await page.getAttribute('meta[name=viewport]', 'content')),
+          'the page does not zoom');
+    const turnShown = () => page.evaluate(() =>
+      getComputedStyle(document.getElementById('turn')).display !== 'none');
+    check(!(await turnShown()), 'held sideways, the game shows');
+    await page.setViewportSize({ width: phone.height, height: phone.width });
+    await page.waitForTimeout(300);
+    check(await turnShown(), 'held upright, the page asks to turn the phone');
+    await shot('1-upright');
+    await page.setViewportSize(phone);
+    await page.waitForTimeout(300);
 
     // Past the title (tapping it), then the name entry and the menu when the build list has them.
     await tap([0, 0]);
@@ -159,11 +174,15 @@ async function main() {
 
     // Fire, with the stick held by another finger: two fingers at once.
     const fire = await toPage([560, -400]);
+    const firedBefore = logged.filter(t => t === 'atacar').length;
     await touch('touchStart', [{ ...stick, id: 1 }, { ...fire, id: 2 }]);
-    await page.waitForTimeout(600);
+    await page.waitForTimeout(150);
     await shot('5-firing');
+    await page.waitForTimeout(350);
     await touch('touchEnd', []);
     await page.waitForTimeout(400);
+    // The player's attack says so in the game's log.
+    check(logged.filter(t => t === 'atacar').length > firedBefore, 'the fire button fires');
 
     // The level's frames a second, measured over three seconds of play.
     const n0 = await frames();
