@@ -6,12 +6,14 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "core/object/Registry.h"
 #include "core/scene/GameData.h"
@@ -27,6 +29,7 @@
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputSink.h"
 #include "platform/sdl/OffscreenScreen.h"
+#include "platform/sdl/Overview.h"
 #include "platform/sqlite/SqliteSettings.h"
 
 namespace {
@@ -140,6 +143,15 @@ int main(int argc, char** argv) {
     app.add_flag("--list-behaviours", list,
                  "List every component and behaviour with fields and operations");
     app.add_flag("--json", json, "With --list-behaviours: write JSON");
+    std::vector<std::string> overview;
+    app.add_option("--overview", overview,
+                   "Draw the whole of LEVEL (a build list name or a scene file), zoomed out, "
+                   "with each object's name, into the PNG FILE, then exit")
+        ->expected(2)
+        ->type_name("LEVEL FILE")
+        ->excludes(sceneOpt)
+        ->excludes(inputOpt)
+        ->excludes(windowOpt);
 
     try {
         app.parse(argc, argv);
@@ -157,6 +169,11 @@ int main(int argc, char** argv) {
           traceOpt, dataDirOpt, probeOpt, rootOpt, recordOpt, screenshotOpt})
         if (o->count() > 0 && o->as<std::string>().empty()) {
             std::cerr << "morbelix: " << o->get_name() << " needs a value, got \"\"\n";
+            return mx::kExitBadArguments;
+        }
+    for (const std::string& v : overview)
+        if (v.empty()) {
+            std::cerr << "morbelix: --overview needs a level and a file, got \"\"\n";
             return mx::kExitBadArguments;
         }
     if (*framesOpt) {
@@ -243,6 +260,42 @@ int main(int argc, char** argv) {
     opt.recordFile = recordFile;
     // A name typed or stored with terminal commands in it must not reach the terminal as such.
     opt.escapeLog = isatty(STDOUT_FILENO) == 1;
+    if (!overview.empty()) {
+        // The level as it stands after its first frame (the signs hidden, the bosses awake);
+        // with --watch, drawn again after every good reload until the run ends (frames paced at
+        // 60 a second, so that it waits for the designer instead of spinning).
+        opt.scene = overview[0];
+        opt.overviewFile = overview[1];
+        if (!watch)
+            opt.frames = 1;
+        else if (!*framesOpt && !*secondsOpt)
+            opt.frames = mx::kMaxRunFrames;
+        opt.printLog = false;
+        mx::LibPngEncoder encoder;
+        bool drawn = true;
+        auto draw = [&](mx::Engine& e) {
+            std::string error;
+            drawn = mx::writeOverview(e, encoder, overview[1], error);
+            if (drawn)
+                std::cout << "overview of " << e.sceneName() << " written to " << overview[1]
+                          << std::endl;
+            else
+                std::cerr << "morbelix: --overview: cannot write " << mx::quoteText(overview[1])
+                          << ": " << error << "\n";
+        };
+        if (watch) {
+            services.afterReload = draw;
+            services.beforeFrame = [&](mx::Engine& e, std::int64_t n) {
+                if (n == 1) draw(e);
+                std::this_thread::sleep_for(std::chrono::microseconds(1000000 / 60));
+            };
+        }
+        mx::HeadlessRun run(opt, std::cout, std::cerr, std::move(services));
+        if (const int code = run.prepare(); code != mx::kExitOk) return code;
+        if (const int code = run.run(); code != mx::kExitOk) return code;
+        if (!watch) draw(run.engine());
+        return drawn ? mx::kExitOk : mx::kExitOutputFailed;
+    }
 
     mx::Autopilot pilot;
     if (inWindow) {

@@ -83,6 +83,9 @@ void checkSight(Behaviour& shooter, const Transform& muzzle, const SceneObject& 
 void aimAt(Transform& muzzle, const SceneObject* player) {
     if (!player) return;
     Vec3 toPlayer = player->transform().position() - muzzle.position();
+    // The vector player - muzzle in the game's plane: a depth between the two (a scene that
+    // draws the player in front) would tip the right axis out of the plane, and the shot,
+    // which flies along it in x and y only, would go slower than its speed says.
     toPlayer.z = 0;
     muzzle.setRotation(fromToRotation(muzzle.right(), toPlayer) * muzzle.rotation());
 }

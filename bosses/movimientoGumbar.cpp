@@ -2,6 +2,7 @@
 #include "bosses/movimientoGumbar.h"
 
 #include "player/jugadorEstado.h"
+#include "shared/Shuttle.h"
 
 namespace mx {
 
@@ -24,15 +25,11 @@ void movimientoGumbar::onFrame() {
     };
     const float step = speed * frameDelta();
     if (movimientoVertical) {
-        const float y = transform().localPosition().y;
-        if (y < posInicio.y) direccion = {0, 1, 0};
-        if (y > posFinal.y) direccion = {0, -1, 0};
+        turnAtBounds(direccion, transform().localPosition().y, posInicio.y, posFinal.y, {0, 1, 0});
         move(direccion * step);
     }
     if (movimientoHorizontal) {
-        const float x = transform().localPosition().x;
-        if (x < posInicio.x) direccion = {1, 0, 0};
-        if (x > posFinal.x) direccion = {-1, 0, 0};
+        turnAtBounds(direccion, transform().localPosition().x, posInicio.x, posFinal.x, {1, 0, 0});
         move(direccion * step);
     }
     if (const jugadorEstado* j = jugadorEstado::instacia.get())

@@ -1,6 +1,8 @@
 // Roller shuttle between its bounds.
 #include "enemies/rodillo.h"
 
+#include "shared/Shuttle.h"
+
 namespace mx {
 
 void rodillo::onFirstFrame() {
@@ -10,9 +12,7 @@ void rodillo::onFirstFrame() {
 }
 
 void rodillo::onFrame() {
-    const float x = transform().localPosition().x;
-    if (x < posInicio.x) direccion = {1, 0, 0};
-    if (x > posFinal.x) direccion = {-1, 0, 0};
+    turnAtBounds(direccion, transform().localPosition().x, posInicio.x, posFinal.x, {1, 0, 0});
     transform().translate(direccion * velocidad * frameDelta());
     if (Animator* a = miAnimador.get())
         a->setTrigger(nearlyEqual(direccion, {-1, 0, 0}) ? "rodilloMovimientoInverso"

@@ -61,6 +61,7 @@ public:
 
     /// A death path has run: the behaviour goes at the end of this frame.
     [[nodiscard]] bool muriendo() const { return muriendo_; }
+    [[nodiscard]] bool dying() const override { return muriendo_; }
 
     static void describe(Describe<virusMutadoComportamiento>& d);
 

@@ -72,4 +72,10 @@ void ForceShieldPickup::take(Behaviour& self, Collider& other, const char* shiel
     self.startTimer("RestaurarItem", tiempoReactivarItem);
 }
 
+void shieldPickupOff(const Handle<SceneObject>& shield) {
+    if (SceneObject* s = shield.get()) setForceShield(*s, false);
+}
+
+void shieldPickupBack(Behaviour& pickup) { pickup.object().setActive(true); }
+
 }  // namespace mx

@@ -7,6 +7,7 @@
 
 #include "core/media/Assets.h"
 #include "core/object/Handle.h"
+#include "core/object/Registry.h"
 #include "core/protocols/Brisko.h"
 
 namespace mx {
@@ -38,5 +39,22 @@ struct ForceShieldPickup {
     void take(Behaviour& self, Collider& other, const char* shieldName,
               Handle<SceneObject>& shield) const;
 };
+
+/// Registers a shield pickup T: the field `shieldField` (its shield, member `shield`) first,
+/// then the pickup's own fields, and its two named timers DesactivarEscudo and RestaurarItem.
+template <class T>
+void describeShieldPickup(Describe<T>& d, const char* shieldField, Handle<SceneObject> T::*shield) {
+    using P = ForceShieldPickup;
+    d.field(shieldField, shield)
+        .template field<float>("tiempoReactivarItem", &P::tiempoReactivarItem)
+        .template field<float>("tiempoDesactivacionEscudo", &P::tiempoDesactivacionEscudo)
+        .template field<ClipRef>("sonidoPowerUp", &P::sonidoPowerUp)
+        .template field<std::shared_ptr<Brisko>>("DatosJugador", &P::DatosJugador);
+    d.timer("DesactivarEscudo", &T::DesactivarEscudo).timer("RestaurarItem", &T::RestaurarItem);
+}
+
+/// The two timers of a shield pickup: switch its shield off; show the pickup again.
+void shieldPickupOff(const Handle<SceneObject>& shield);
+void shieldPickupBack(Behaviour& pickup);
 
 }  // namespace mx

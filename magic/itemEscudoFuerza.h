@@ -22,6 +22,8 @@ public:
     static void describe(Describe<itemEscudoFuerza>& d);
 
 private:
+    template <class T>
+    friend void describeShieldPickup(Describe<T>&, const char*, Handle<SceneObject> T::*);
     void DesactivarEscudo();
     void RestaurarItem();
 };

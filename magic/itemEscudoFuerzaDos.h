@@ -7,12 +7,8 @@
 
 namespace mx {
 
-/// A "Player" entering it finds the active object "escudoFuerzaDos" (none: nothing happens),
-/// keeps it in `escudoFuerzaDos` and switches it on, pays 50 points, sets health to 100 when it
-/// is below, plays `sonidoPowerUp` on the player and hides itself; DesactivarEscudo switches
-/// the shield off `tiempoDesactivacionEscudo` s later and RestaurarItem shows the pickup again
-/// `tiempoReactivarItem` s later (named timers, which run while it is hidden). Each pickup keeps
-/// its own timers.
+/// itemEscudoFuerza for the second shield: it finds the active object "escudoFuerzaDos" and
+/// keeps it in `escudoFuerzaDos`; all else, timers included, is the same (and its own).
 class itemEscudoFuerzaDos final : public Behaviour, public ForceShieldPickup {
 public:
     Handle<SceneObject> escudoFuerzaDos;
@@ -22,6 +18,8 @@ public:
     static void describe(Describe<itemEscudoFuerzaDos>& d);
 
 private:
+    template <class T>
+    friend void describeShieldPickup(Describe<T>&, const char*, Handle<SceneObject> T::*);
     void DesactivarEscudo();
     void RestaurarItem();
 };

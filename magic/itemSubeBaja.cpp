@@ -2,15 +2,14 @@
 #include "magic/itemSubeBaja.h"
 
 #include "core/object/Transform.h"
+#include "shared/Shuttle.h"
 
 namespace mx {
 
 void itemSubeBaja::onFirstFrame() { posInicio = transform().localPosition(); }
 
 void itemSubeBaja::onFrame() {
-    const float y = transform().localPosition().y;
-    if (y < posInicio.y) direccion = {0, 1, 0};
-    if (y > posFinal.y) direccion = {0, -1, 0};
+    turnAtBounds(direccion, transform().localPosition().y, posInicio.y, posFinal.y, {0, 1, 0});
     transform().translate(direccion * velocidad * frameDelta(), Space::Self);
 }
 

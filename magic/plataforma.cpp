@@ -38,6 +38,10 @@ void plataforma::onAreaStay(Collider& other) {
         show(destructorEnemigoDos, false);
         return;
     }
+    // Through the one points protocol (both additions, then the redraw). Adding to `puntos`,
+    // redrawing and only then to the record would let the redraw pull `puntos` back to the
+    // record before the record has the 250: the counter would lag 250 behind, and the HUD
+    // would show 250 too few after the next award.
     awardPickupPoints(DatosJugador.get(), 250);
     startSequence("EsconderItem");
     startSequence("EsconderDestructoresEnemigos");

@@ -3,30 +3,19 @@
 
 #include "core/Engine.h"
 #include "core/physics/CapsuleCollider.h"
-#include "enemies/bromwelComportamiento.h"
-#include "enemies/virusMutadoComportamiento.h"
+#include "core/protocols/Damage.h"
 
 namespace mx {
 
-namespace {
-
-/// The virus behaviour V of the object while it is alive (not dying), else nullptr.
-template <class V>
-V* livingVirus(const SceneObject& o) {
-    V* v = o.get<V>();
-    return v && !v->muriendo() ? v : nullptr;
-}
-
-}  // namespace
-
 void seguroCollider::onFrame() {
     if (get<CapsuleCollider>()) return;
-    Damageable* virus = nullptr;
-    if (virusActual == tipoVirus::virusNormal)
-        virus = livingVirus<bromwelComportamiento>(object());
-    else if (virusActual == tipoVirus::virusMutado)
-        virus = livingVirus<virusMutadoComportamiento>(object());
-    if (!virus) return;
+    // The virus behaviour of its kind on this object, through its damage route; one whose
+    // death is already under way (a hit that took its capsule) is left to it.
+    const char* route = virusActual == tipoVirus::virusNormal   ? "bromwelComportamiento"
+                        : virusActual == tipoVirus::virusMutado ? "virusMutadoComportamiento"
+                                                                : nullptr;
+    Damageable* virus = route ? DamageRoutes::global().findByKey(object(), route) : nullptr;
+    if (!virus || virus->dying()) return;
     virus->RecibeDamage(100);
     engine().destroy(object());
 }

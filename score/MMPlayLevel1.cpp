@@ -3,16 +3,9 @@
 
 #include "core/Engine.h"
 #include "core/ui/Widgets.h"
-#include "world/avisos.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
-
-void MMPlayLevel1::onFirstFrame() {
-    if (!cargarAlEmpezar) return;
-    InputField* field = componenteEn<InputField>(*this, name, "name", avisado_);
-    // A text the scene or the player put there first is kept.
-    if (field && field->text.empty()) field->text = engine().settings().getString("username");
-}
 
 void MMPlayLevel1::onFrame() {
     if (const InputField* field = componenteEn<InputField>(*this, name, "name", avisado_))
@@ -28,7 +21,6 @@ void MMPlayLevel1::GamePlay() {
 void MMPlayLevel1::describe(Describe<MMPlayLevel1>& d) {
     d.field("name", &MMPlayLevel1::name)
         .field("Username", &MMPlayLevel1::Username)
-        .field("cargarAlEmpezar", &MMPlayLevel1::cargarAlEmpezar)
         .op("GamePlay", &MMPlayLevel1::GamePlay);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Engine.h"
-#include "world/avisos.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -2,7 +2,7 @@
 #include "score/mostrarNombre.h"
 
 #include "core/Engine.h"
-#include "world/avisos.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -31,6 +31,11 @@ void scoremanager::ChangeScore(const std::string& username, const std::string& s
     SetScore(username, scoreType, wrapAdd(amount, GetScore(username, scoreType)));
 }
 
-void scoremanager::describe(Describe<scoremanager>&) {}
+void scoremanager::describe(Describe<scoremanager>& d) {
+    d.field("playerScores", &scoremanager::playerScores);
+    d.op("GetScore", &scoremanager::GetScore)
+        .op("SetScore", &scoremanager::SetScore)
+        .op("ChangeScore", &scoremanager::ChangeScore);
+}
 
 }  // namespace mx

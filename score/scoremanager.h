@@ -14,8 +14,9 @@ namespace mx {
 /// For each user name any number of score types, each a 32-bit value. Keys are compared
 /// exactly (the empty text is a key like any other). Nothing is stored: the table goes with
 /// its object. Before its first frame the table is given the empty user with the empty score
-/// type at 0. The operations take several arguments, so they are for game code, not for
-/// bindings; the table is not a scene field.
+/// type at 0. The three operations are registered: scripts (`call ... SetScore Ana puntos 5`)
+/// and bindings (with "args") call them, and GetScore's value shows in the trace. The table
+/// is the field `playerScores` (null until the first operation), as dumps show it.
 class scoremanager final : public Behaviour {
 public:
     using Table = std::map<std::string, std::map<std::string, std::int32_t>>;

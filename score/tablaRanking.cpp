@@ -5,7 +5,7 @@
 
 #include "core/Engine.h"
 #include "score/recordsPuntos.h"
-#include "world/avisos.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -2,7 +2,7 @@
 #include "services/checkInternet.h"
 
 #include "core/Engine.h"
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -2,7 +2,7 @@
 #include "services/checkInternetBasico.h"
 
 #include "core/Engine.h"
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -1,7 +1,7 @@
 // Score panels and the buttons hidden while a picture is taken.
 #include "services/gestionCanvasShare.h"
 
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -2,7 +2,7 @@
 #include "services/gestionExtraLife.h"
 
 #include "core/media/AudioSource.h"
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

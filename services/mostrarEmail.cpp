@@ -1,7 +1,7 @@
 // Switching between the social-links and e-mail panels.
 #include "services/mostrarEmail.h"
 
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

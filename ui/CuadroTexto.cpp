@@ -1,7 +1,7 @@
 // The news box's open and closed states.
 #include "ui/CuadroTexto.h"
 
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -11,9 +11,11 @@
 #include "ui/gestionImagen.h"
 #include "ui/gestionMenu.h"
 #include "ui/gestorMusica.h"
+#include "ui/mostrarPanelPausa.h"
 #include "ui/ocultandoBoton.h"
 #include "ui/ocultandoBotones.h"
 #include "ui/ocultarMostrarObjetos.h"
+#include "ui/panelPausa.h"
 #include "ui/pausa.h"
 #include "ui/quitar.h"
 #include "ui/restablecerBotones.h"
@@ -29,6 +31,8 @@ namespace mx {
 void registerUiBehaviours(ComponentRegistry& r) {
     r.add<gestionMenu>("gestionMenu");
     r.add<pausa>("pausa");
+    r.add<panelPausa>("panelPausa");
+    r.add<mostrarPanelPausa>("mostrarPanelPausa");
     r.add<botonManager>("botonManager");
     r.add<quitar>("quitar");
     r.add<clickMenu>("clickMenu");

@@ -1,7 +1,7 @@
 // Button sounds.
 #include "ui/botonManager.h"
 
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

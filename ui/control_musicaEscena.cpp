@@ -2,7 +2,7 @@
 #include "ui/control_musicaEscena.h"
 
 #include "core/media/AudioSource.h"
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -7,11 +7,11 @@
 namespace mx {
 
 void gestionMenu::ControlVolumenMusica(float _valorMusica) {
-    engine().mixer().setFloat("volEfectos", _valorMusica);
+    if (miAudioMixer) engine().mixer().setFloat("volEfectos", _valorMusica);
 }
 
 void gestionMenu::ControlVolumenEfectos(float _valorEfectos) {
-    engine().mixer().setFloat("volMusica", _valorEfectos);
+    if (miAudioMixer) engine().mixer().setFloat("volMusica", _valorEfectos);
 }
 
 void gestionMenu::BotonQuitar() { engine().quit(); }
@@ -19,6 +19,7 @@ void gestionMenu::BotonQuitar() { engine().quit(); }
 void gestionMenu::CargaNivel(std::int32_t _nivelParam) { engine().loadScene(_nivelParam); }
 
 void gestionMenu::describe(Describe<gestionMenu>& d) {
+    d.field("miAudioMixer", &gestionMenu::miAudioMixer);
     d.op("ControlVolumenMusica", &gestionMenu::ControlVolumenMusica)
         .op("ControlVolumenEfectos", &gestionMenu::ControlVolumenEfectos)
         .op("BotonQuitar", &gestionMenu::BotonQuitar)

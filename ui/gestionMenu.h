@@ -8,14 +8,16 @@
 
 namespace mx {
 
-/// The sliders reach the engine's one audio mixer (the game has a single mixer, so no field
-/// names it). The two volume operations are crossed on purpose: ControlVolumenMusica sets
+/// The sliders set `miAudioMixer`, the game's one audio mixer by default (null: they do
+/// nothing). The two volume operations are crossed on purpose: ControlVolumenMusica sets
 /// "volEfectos" and ControlVolumenEfectos sets "volMusica". The menu scenes rely on that: the
 /// slider labelled music is bound to ControlVolumenEfectos, the one labelled effects to
 /// ControlVolumenMusica. The value goes to the mixer as it is (dB, the slider's range decides)
 /// and is never stored, so each start has the mixer's defaults.
 class gestionMenu final : public Behaviour {
 public:
+    MixerRef miAudioMixer;
+
     void ControlVolumenMusica(float _valorMusica);
     void ControlVolumenEfectos(float _valorEfectos);
     /// Quits the application.

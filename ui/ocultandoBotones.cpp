@@ -2,7 +2,7 @@
 #include "ui/ocultandoBotones.h"
 
 #include "core/ui/Widgets.h"
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -1,7 +1,7 @@
 // The blink.
 #include "ui/ocultarMostrarObjetos.h"
 
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

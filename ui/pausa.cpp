@@ -5,7 +5,7 @@
 #include "core/media/AudioSource.h"
 #include "core/ui/Widgets.h"
 #include "player/jugadorEstado.h"
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 
@@ -24,7 +24,10 @@ void pausa::aplicar(bool pausar, const ClipRef& sonido) {
 }
 
 void pausa::onFrame() {
-    if (!engine().input().keyDown("p")) return;
+    if (engine().input().keyDown("p")) PulsarTecla();
+}
+
+void pausa::PulsarTecla() {
     const float scale = engine().timeScale();
     if (scale == 1.0f)
         aplicar(true, botonDePausaIn);

@@ -34,6 +34,9 @@ public:
 
     void onFrame() override;
     void Pause();
+    /// What the key "p" does when pressed: pauses at time scale 1, resumes at 0, else nothing.
+    /// The pause panel's resume button calls it too, so it resumes from any pause.
+    void PulsarTecla();
 
     static void describe(Describe<pausa>& d);
 

@@ -2,7 +2,7 @@
 #include "ui/script_Idioma.h"
 
 #include "core/Engine.h"
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -1,7 +1,7 @@
 // Start-up sound.
 #include "ui/sonarAudio.h"
 
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

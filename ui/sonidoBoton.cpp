@@ -1,7 +1,7 @@
 // Load sound.
 #include "ui/sonidoBoton.h"
 
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -3,7 +3,7 @@
 
 #include "core/media/AudioSource.h"
 #include "core/physics/Collider.h"
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

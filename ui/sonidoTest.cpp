@@ -1,7 +1,7 @@
 // Test sound.
 #include "ui/sonidoTest.h"
 
-#include "services/ServiceHelpers.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

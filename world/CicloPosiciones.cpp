@@ -1,7 +1,7 @@
 // The per-frame band choice of the position cyclers.
 #include "world/CicloPosiciones.h"
 
-#include "world/avisos.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

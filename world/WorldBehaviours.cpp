@@ -13,6 +13,7 @@
 #include "world/gestorPosiciones.h"
 #include "world/interruptorTutorial.h"
 #include "world/levelManager.h"
+#include "world/metaNivel.h"
 #include "world/miGestorPosiciones.h"
 #include "world/misPosiciones.h"
 #include "world/peligroContacto.h"
@@ -42,6 +43,7 @@ void registerWorldBehaviours(ComponentRegistry& r) {
     r.add<volverAlMenu>("volverAlMenu");
     r.add<volverDesdeElFinal>("volverDesdeElFinal");
     r.add<interruptorTutorial>("interruptorTutorial");
+    r.add<metaNivel>("metaNivel");
     r.add<tutorialScript>("tutorialScript");
     r.add<control_postprocessing>("control_postprocessing");
     r.add<scrollFondo>("scrollFondo");

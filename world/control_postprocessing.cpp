@@ -1,7 +1,7 @@
 // Switching the screen distortion on and off.
 #include "world/control_postprocessing.h"
 
-#include "world/avisos.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -1,7 +1,7 @@
 // Level list choice by points.
 #include "world/gestorNiveles.h"
 
-#include "world/avisos.h"
+#include "shared/BehaviourSupport.h"
 #include "world/bandasPuntos.h"
 
 namespace mx {

@@ -2,7 +2,7 @@
 #include "world/gestorPortales.h"
 
 #include "core/physics/BoxCollider.h"
-#include "world/avisos.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

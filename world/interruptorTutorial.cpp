@@ -2,7 +2,7 @@
 #include "world/interruptorTutorial.h"
 
 #include "core/physics/Collider.h"
-#include "world/avisos.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -2,7 +2,7 @@
 #include "world/miGestorPosiciones.h"
 
 #include "core/media/AudioSource.h"
-#include "world/avisos.h"
+#include "shared/BehaviourSupport.h"
 
 namespace mx {
 

@@ -3,7 +3,7 @@
 
 #include "core/Random.h"
 #include "core/physics/Collider.h"
-#include "world/avisos.h"
+#include "shared/BehaviourSupport.h"
 #include "world/gestorPortales.h"
 
 namespace mx {

@@ -20,13 +20,22 @@ void ParticleSystem::play() {
     const Transform& t = transform();
     live_.push_back({at, t.position(), t.right(), t.up(), std::max(count, 0), lifetime, speed});
     ++bursts_;
+    if (engine().trace().wanted())
+        engine().trace().emit(
+            "particlesPlayed",
+            {{"object", object().path()}, {"id", object().id()}, {"count", std::max(count, 0)}});
     if (destroyWhenDone && !destroyAsked_) {
         destroyAsked_ = true;
         engine().destroy(object(), std::max(lifetime, 0.0f));
     }
 }
 
-void ParticleSystem::stop() { live_.clear(); }
+void ParticleSystem::stop() {
+    live_.clear();
+    if (engine().trace().wanted())
+        engine().trace().emit("particlesStopped",
+                              {{"object", object().path()}, {"id", object().id()}});
+}
 
 bool ParticleSystem::isAlive() const {
     const double t = now();
@@ -63,6 +72,7 @@ void ParticleSystem::describe(Describe<ParticleSystem>& d) {
         .field("speed", &ParticleSystem::speed)
         .field("playOnLoad", &ParticleSystem::playOnLoad)
         .field("destroyWhenDone", &ParticleSystem::destroyWhenDone);
+    d.state("playing", &ParticleSystem::isAlive).state("bursts", &ParticleSystem::bursts);
 }
 
 }  // namespace mx

@@ -30,6 +30,8 @@ public:
     virtual ~Component() = default;
 
     [[nodiscard]] SceneObject& object() const { return *owner_; }
+    /// Whether it is attached to an object (every component the engine made is).
+    [[nodiscard]] bool hasObject() const { return owner_ != nullptr; }
     [[nodiscard]] Transform& transform() const;
     [[nodiscard]] Engine& engine() const;
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -19,6 +21,13 @@ struct TemplateRef {
     Handle<SceneObject> object;
     [[nodiscard]] SceneObject* get() const { return object.get(); }
     explicit operator bool() const { return static_cast<bool>(object); }
+};
+
+/// A reference to the audio mixer. The game has one, named "mixer" in scene data; a reference
+/// is that one or none (null).
+struct MixerRef {
+    bool set = true;
+    explicit operator bool() const { return set; }
 };
 
 template <class F, class = void>
@@ -178,6 +187,17 @@ struct FieldTraits<TemplateRef> {
 };
 
 template <>
+struct FieldTraits<MixerRef> : PlainTraits<MixerRef> {
+    static const char* typeName() { return "mixer"; }
+    static Json toJson(const MixerRef& m) { return m ? Json("mixer") : Json(); }
+    static void fromJson(MixerRef& m, const Json& j, LoadContext& ctx) {
+        detail::expect<MixerRef>(j.is_null() || j == "mixer", j, ctx,
+                                 "\"mixer\" (the game's one audio mixer) or null");
+        m.set = !j.is_null();
+    }
+};
+
+template <>
 struct FieldTraits<ClipRef> : PlainTraits<ClipRef> {
     static const char* typeName() { return "sound"; }
     static Json toJson(const ClipRef& c) { return c ? Json(c->name) : Json(); }
@@ -245,6 +265,49 @@ struct FieldTraits<std::vector<E>> {
         out.reserve(v.size());
         for (const auto& e : v) out.push_back(FieldTraits<E>::remap(e, map));
         return out;
+    }
+};
+
+/// A table by text key, written as a JSON object (the empty text is a key like any other).
+template <class V>
+struct FieldTraits<std::map<std::string, V>> {
+    static std::string typeName() {
+        return "map<string," + std::string(FieldTraits<V>::typeName()) + ">";
+    }
+    static Json toJson(const std::map<std::string, V>& m) {
+        Json o = Json::object();
+        for (const auto& [k, v] : m) o[k] = FieldTraits<V>::toJson(v);
+        return o;
+    }
+    static void fromJson(std::map<std::string, V>& m, const Json& j, LoadContext& ctx) {
+        detail::expect<V>(j.is_object(), j, ctx, "an object");
+        m.clear();
+        for (const auto& [k, e] : j.items()) FieldTraits<V>::fromJson(m[k], e, ctx);
+    }
+    static std::map<std::string, V> remap(const std::map<std::string, V>& m, const CloneMap& map) {
+        std::map<std::string, V> out;
+        for (const auto& [k, v] : m) out.emplace(k, FieldTraits<V>::remap(v, map));
+        return out;
+    }
+};
+
+/// A value that may not exist yet: null in scene data and dumps while it does not.
+template <class V>
+struct FieldTraits<std::optional<V>> {
+    static std::string typeName() { return std::string(FieldTraits<V>::typeName()) + "?"; }
+    static Json toJson(const std::optional<V>& o) {
+        return o ? FieldTraits<V>::toJson(*o) : Json();
+    }
+    static void fromJson(std::optional<V>& o, const Json& j, LoadContext& ctx) {
+        if (j.is_null()) {
+            o.reset();
+            return;
+        }
+        o.emplace();
+        FieldTraits<V>::fromJson(*o, j, ctx);
+    }
+    static std::optional<V> remap(const std::optional<V>& o, const CloneMap& map) {
+        return o ? std::optional<V>(FieldTraits<V>::remap(*o, map)) : std::nullopt;
     }
 };
 

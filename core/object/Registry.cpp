@@ -1,6 +1,8 @@
 // Registry lookups, copying and dumping of registered fields, and calls by name.
 #include "core/object/Registry.h"
 
+#include "core/Engine.h"
+
 namespace mx {
 
 namespace {
@@ -151,14 +153,12 @@ Json ComponentRegistry::dumpFields(const Component& c) {
     return out;
 }
 
-std::string callOperation(Component& c, std::string_view opName, const Arg& arg) {
-    const ComponentInfo* info = c.info();
-    if (!info) return "component has no registered type";
-    const OpInfo* op = info->op(opName);
-    if (!op) return info->name + " has no operation '" + std::string(opName) + "'";
-    Arg a = arg;
-    // Accept the obvious numeric conversions (a slider's float for an int operation, ...).
-    switch (op->arg) {
+namespace {
+
+/// Converts `a` to the type `want` where the obvious numeric conversion allows (a slider's
+/// float for an int operation, ...); returns the problem, or an empty text.
+std::string convertArg(const OpInfo& op, ArgType want, Arg& a) {
+    switch (want) {
         case ArgType::None:
             a = std::monostate{};
             break;
@@ -166,27 +166,77 @@ std::string callOperation(Component& c, std::string_view opName, const Arg& arg)
             if (const float* f = std::get_if<float>(&a)) {
                 // Outside the int range (or NaN) the conversion would be undefined.
                 if (!(*f >= -2147483648.0f && *f < 2147483648.0f))
-                    return "operation '" + op->name + "' takes an int, got " + std::to_string(*f);
+                    return "operation '" + op.name + "' takes an int, got " + std::to_string(*f);
                 a = static_cast<int>(*f);
             }
-            if (!std::holds_alternative<int>(a)) return "operation '" + op->name + "' takes an int";
+            if (!std::holds_alternative<int>(a)) return "operation '" + op.name + "' takes an int";
             break;
         case ArgType::Float:
             if (const int* i = std::get_if<int>(&a)) a = static_cast<float>(*i);
             if (!std::holds_alternative<float>(a))
-                return "operation '" + op->name + "' takes a float";
+                return "operation '" + op.name + "' takes a float";
             break;
         case ArgType::Bool:
-            if (!std::holds_alternative<bool>(a))
-                return "operation '" + op->name + "' takes a bool";
+            if (!std::holds_alternative<bool>(a)) return "operation '" + op.name + "' takes a bool";
             break;
         case ArgType::String:
             if (!std::holds_alternative<std::string>(a))
-                return "operation '" + op->name + "' takes a string";
+                return "operation '" + op.name + "' takes a string";
             break;
     }
+    return {};
+}
+
+}  // namespace
+
+Json argJson(const Arg& a) {
+    return std::visit(
+        [](const auto& v) -> Json {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>)
+                return nullptr;
+            else if constexpr (std::is_same_v<V, float>)
+                return shortestDecimal(v);
+            else
+                return v;
+        },
+        a);
+}
+
+std::string callOperation(Component& c, std::string_view opName, const Arg& arg) {
+    const ComponentInfo* info = c.info();
+    const OpInfo* op = info ? info->op(opName) : nullptr;
+    // One argument for an operation that takes one; none is passed to one that takes none.
+    const bool one = op && op->args.size() == 1;
+    return callOperation(c, opName, one ? std::vector<Arg>{arg} : std::vector<Arg>{}, nullptr);
+}
+
+std::string callOperation(Component& c, std::string_view opName, const std::vector<Arg>& args,
+                          Arg* result) {
+    const ComponentInfo* info = c.info();
+    if (!info) return "component has no registered type";
+    const OpInfo* op = info->op(opName);
+    if (!op) return info->name + " has no operation '" + std::string(opName) + "'";
+    if (args.size() != op->args.size())
+        return "operation '" + op->name + "' takes " + std::to_string(op->args.size()) +
+               " argument" + (op->args.size() == 1 ? "" : "s") + ", got " +
+               std::to_string(args.size());
+    std::vector<Arg> a = args;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::string err = convertArg(*op, op->args[i], a[i]); !err.empty()) return err;
     KeepAlive keep(c);
-    op->call(c, a);
+    const Arg out = op->call(c, a);
+    if (result) *result = out;
+    if (c.hasObject() && c.engine().trace().wanted()) {
+        Json details{{"object", c.object().path()},
+                     {"id", c.object().id()},
+                     {"behaviour", info->name},
+                     {"operation", op->name},
+                     {"arguments", Json::array()}};
+        for (const Arg& x : a) details["arguments"].push_back(argJson(x));
+        if (op->result != ArgType::None) details["result"] = argJson(out);
+        c.engine().trace().emit("call", std::move(details));
+    }
     return {};
 }
 

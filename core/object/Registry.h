@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -83,8 +84,21 @@ struct FieldInfo {
 
 struct OpInfo {
     std::string name;
+    /// The argument of an operation that takes one; None for none or several (see args).
     ArgType arg = ArgType::None;
-    std::function<void(Component&, const Arg&)> call;
+    /// Every argument, in order.
+    std::vector<ArgType> args;
+    /// What it returns; None for nothing.
+    ArgType result = ArgType::None;
+    /// Calls it with arguments already of the types in `args`; returns its result (or none).
+    std::function<Arg(Component&, const std::vector<Arg>&)> call;
+};
+
+/// A value a component shows in state dumps beside its fields (what it is doing now: a
+/// particle system's playing, a follower's planned path); never scene data.
+struct StateInfo {
+    std::string name;
+    std::function<Json(const Component&)> dump;
 };
 
 struct SequenceInfo {
@@ -106,6 +120,7 @@ struct ComponentInfo {
     std::function<std::shared_ptr<Component>()> create;
     std::vector<FieldInfo> fields;  ///< in declaration order
     std::vector<OpInfo> ops;
+    std::vector<StateInfo> state;
     std::vector<SequenceInfo> sequences;
     std::vector<TimerInfo> timers;
     /// Checks a component's field values as a whole once scene or template data has set them;
@@ -144,8 +159,15 @@ private:
 };
 
 /// Calls a registered operation by name, converting the argument. Returns an error text, or
-/// an empty string on success.
+/// an empty string on success. An operation that takes no argument ignores `arg`.
 std::string callOperation(Component& c, std::string_view op, const Arg& arg);
+/// The same with any number of arguments, one for each the operation takes (each converted
+/// as above); its result, if it returns one, goes to `*result`. Every call is traced ("call":
+/// the object, behaviour, operation, arguments and result). `result` may be null.
+std::string callOperation(Component& c, std::string_view op, const std::vector<Arg>& args,
+                          Arg* result);
+/// An argument or a result as JSON (null for none).
+[[nodiscard]] Json argJson(const Arg& a);
 
 }  // namespace mx
 
@@ -164,6 +186,25 @@ T* CloneMap::map(T* p) const {
         return it == components.end() ? p : static_cast<T*>(it->second);
     }
 }
+
+namespace detail {
+/// The ArgType of a C++ argument or result type; None for any other.
+template <class P>
+inline constexpr ArgType kArgTypeOf = std::is_same_v<P, int>           ? ArgType::Int
+                                      : std::is_same_v<P, float>       ? ArgType::Float
+                                      : std::is_same_v<P, bool>        ? ArgType::Bool
+                                      : std::is_same_v<P, std::string> ? ArgType::String
+                                                                       : ArgType::None;
+template <class R, class... A, class T, std::size_t... I>
+Arg invokeOp(T& t, R (T::*fn)(A...), const std::vector<Arg>& a, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+        (t.*fn)(std::get<std::remove_cvref_t<A>>(a[I])...);
+        return std::monostate{};
+    } else {
+        return Arg(std::in_place_type<R>, (t.*fn)(std::get<std::remove_cvref_t<A>>(a[I])...));
+    }
+}
+}  // namespace detail
 
 /// The builder handed to T::describe.
 template <class T>
@@ -245,24 +286,32 @@ public:
         info_.fields.push_back(std::move(f));
         return *this;
     }
-    Describe& op(std::string name, void (T::*fn)()) {
-        info_.ops.push_back({std::move(name), ArgType::None,
-                             [fn](Component& c, const Arg&) { (static_cast<T&>(c).*fn)(); }});
+    /// An operation: any number of int, float, bool or string arguments, and nothing or one
+    /// of those returned.
+    template <class R, class... A>
+    Describe& op(std::string name, R (T::*fn)(A...)) {
+        static_assert(std::is_void_v<R> || detail::kArgTypeOf<R> != ArgType::None,
+                      "an operation returns nothing or an int, float, bool or string");
+        static_assert(((detail::kArgTypeOf<std::remove_cvref_t<A>> != ArgType::None) && ...),
+                      "operations take int, float, bool or string arguments");
+        OpInfo o;
+        o.name = std::move(name);
+        o.args = {detail::kArgTypeOf<std::remove_cvref_t<A>>...};
+        o.arg = o.args.size() == 1 ? o.args[0] : ArgType::None;
+        if constexpr (!std::is_void_v<R>) o.result = detail::kArgTypeOf<R>;
+        o.call = [fn](Component& c, const std::vector<Arg>& a) {
+            return detail::invokeOp(static_cast<T&>(c), fn, a, std::index_sequence_for<A...>{});
+        };
+        info_.ops.push_back(std::move(o));
         return *this;
     }
-    template <class A>
-    Describe& op(std::string name, void (T::*fn)(A)) {
-        using P = std::remove_cvref_t<A>;
-        constexpr ArgType t = std::is_same_v<P, int>     ? ArgType::Int
-                              : std::is_same_v<P, float> ? ArgType::Float
-                              : std::is_same_v<P, bool>  ? ArgType::Bool
-                                                         : ArgType::String;
-        static_assert(std::is_same_v<P, int> || std::is_same_v<P, float> ||
-                          std::is_same_v<P, bool> || std::is_same_v<P, std::string>,
-                      "operations take no argument or one int, float, bool or string");
-        info_.ops.push_back({std::move(name), t, [fn](Component& c, const Arg& a) {
-                                 (static_cast<T&>(c).*fn)(std::get<P>(a));
-                             }});
+    /// A state value read through `get` for dumps (see StateInfo).
+    template <class F>
+    Describe& state(std::string name, F (T::*get)() const) {
+        using V = std::remove_cvref_t<F>;
+        info_.state.push_back({std::move(name), [get](const Component& c) {
+                                   return FieldTraits<V>::toJson((static_cast<const T&>(c).*get)());
+                               }});
         return *this;
     }
     Describe& sequence(std::string name, Sequence (T::*fn)()) {

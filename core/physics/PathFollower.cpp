@@ -226,6 +226,7 @@ void PathFollower::describe(Describe<PathFollower>& d) {
         .field("acceleration", &PathFollower::acceleration)
         .field("obstacles", &PathFollower::obstacles)
         .field("canMove", &PathFollower::canMove);
+    d.state("desiredVelocity", &PathFollower::desiredVelocity).state("path", &PathFollower::path);
     d.op("Repath", &PathFollower::Repath);
 }
 

@@ -34,6 +34,13 @@ Damageable* DamageRoutes::find(SceneObject& struck, std::string_view key) const 
     return nullptr;
 }
 
+Damageable* DamageRoutes::findByKey(SceneObject& struck, std::string_view key) const {
+    for (const auto& [tag, list] : routes_)
+        for (const auto& r : list)
+            if (r.key == key) return r.finder(struck);
+    return nullptr;
+}
+
 bool DamageRoutes::hasTag(std::string_view tag) const { return routes_.find(tag) != routes_.end(); }
 
 bool dealDamage(SceneObject& struck, int damage) {

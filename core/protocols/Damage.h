@@ -16,6 +16,9 @@ class Damageable {
 public:
     /// Takes `damage` off its health; what follows (death, drops, points) is the behaviour's own.
     virtual void RecibeDamage(int damage) = 0;
+    /// Whether its death is already under way, so that a finishing blow leaves it alone; only
+    /// behaviours whose death takes a while say so.
+    [[nodiscard]] virtual bool dying() const { return false; }
 
 protected:
     ~Damageable() = default;
@@ -44,6 +47,9 @@ public:
     /// one behaviour of a tag and not the others that may carry it. nullptr when that route is
     /// not registered (yet) or the object lacks its behaviour.
     [[nodiscard]] Damageable* find(SceneObject& struck, std::string_view key) const;
+    /// The finder added under `key`, whatever tag it was added for: for a source that knows
+    /// which behaviour it hurts (a guard on the behaviour's own object), not what the tag says.
+    [[nodiscard]] Damageable* findByKey(SceneObject& struck, std::string_view key) const;
     [[nodiscard]] bool hasTag(std::string_view tag) const;
 
 private:

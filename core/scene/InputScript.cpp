@@ -154,6 +154,9 @@ Settings::Value toSetting(const std::string& type, const std::string& value) {
     throw std::invalid_argument("expected int, float or string, got \"" + type + "\"");
 }
 
+/// Most arguments a script call may pass.
+constexpr std::size_t kMaxCallArgs = 16;
+
 const OpInfo& checkedOp(const std::string& behaviour, const std::string& op) {
     const ComponentInfo* info = ComponentRegistry::global().find(behaviour);
     if (!info) throw std::invalid_argument("unknown behaviour " + quoteText(behaviour));
@@ -163,15 +166,27 @@ const OpInfo& checkedOp(const std::string& behaviour, const std::string& op) {
     return *o;
 }
 
-void checkCall(const std::vector<std::string>& a) {
-    const OpInfo& op = checkedOp(a[1], a[2]);
-    if (op.arg == ArgType::None && a.size() > 3)
+/// A call's arguments (the words after the operation), read as the operation's types.
+std::vector<Arg> callArgs(const OpInfo& op, const std::vector<std::string>& a) {
+    const std::size_t given = a.size() - 3;
+    if (op.args.empty() && given > 0)
         throw std::invalid_argument("operation " + quoteText(a[2]) + " takes no argument");
-    if (op.arg != ArgType::None && a.size() < 4)
+    if (op.args.size() == 1 && given != 1)
         throw std::invalid_argument("operation " + quoteText(a[2]) + " takes a " +
                                     argTypeName(op.arg) + " argument");
-    if (a.size() > 3) (void)toArg(op.arg, a[3]);
+    if (given != op.args.size()) {
+        std::string types;
+        for (const ArgType t : op.args)
+            types += std::string(types.empty() ? "" : ", ") + argTypeName(t);
+        throw std::invalid_argument("operation " + quoteText(a[2]) + " takes " +
+                                    std::to_string(op.args.size()) + " arguments (" + types + ")");
+    }
+    std::vector<Arg> out;
+    for (std::size_t i = 0; i < given; ++i) out.push_back(toArg(op.args[i], a[3 + i]));
+    return out;
 }
+
+void checkCall(const std::vector<std::string>& a) { (void)callArgs(checkedOp(a[1], a[2]), a); }
 
 SceneObject& object(ScriptHost& h, const std::string& path) {
     SceneObject* o = findObjectByPath(h.engine, path);
@@ -229,7 +244,7 @@ std::map<std::string, ScriptVerb> builtInVerbs() {
     v["type"] = {2, 2, "type PATH TEXT", none, [](ScriptHost& h, const Args& a) {
                      componentOf<InputField>(h, a[0], "InputField").type(a[1]);
                  }};
-    v["call"] = {3, 4, "call PATH BEHAVIOUR OPERATION [ARGUMENT]", checkCall,
+    v["call"] = {3, 3 + kMaxCallArgs, "call PATH BEHAVIOUR OPERATION [ARGUMENT...]", checkCall,
                  [](ScriptHost& h, const Args& a) {
                      SceneObject& o = object(h, a[0]);
                      Component* target = nullptr;
@@ -242,8 +257,7 @@ std::map<std::string, ScriptVerb> builtInVerbs() {
                          throw std::runtime_error("object " + quoteText(a[0]) + " has no " +
                                                   quoteText(a[1]));
                      const OpInfo& op = checkedOp(a[1], a[2]);
-                     const Arg arg = a.size() > 3 ? toArg(op.arg, a[3]) : Arg{};
-                     const std::string err = callOperation(*target, a[2], arg);
+                     const std::string err = callOperation(*target, a[2], callArgs(op, a), nullptr);
                      if (!err.empty()) throw std::runtime_error(err);
                  }};
     v["network"] = {1, 1, "network none|carrier|local",

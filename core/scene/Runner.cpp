@@ -73,6 +73,7 @@ int HeadlessRun::checkFiles() {
     files.output(options_.dumpFile, "--dump", "the dump");
     files.output(options_.screenshotFile, "--screenshot", "the screenshot");
     files.output(options_.recordFile, "--record", "the recording");
+    files.output(options_.overviewFile, "--overview", "the overview");
     if (script_)
         for (const ScriptCommand& c : script_->commands())
             if ((c.verb == "dump" || c.verb == "screenshot") && !c.args.empty())
@@ -490,6 +491,9 @@ void listBehaviours(const ComponentRegistry& registry, std::ostream& out, bool j
                 OJson op;
                 op["name"] = o.name;
                 op["arg"] = argTypeName(o.arg);
+                op["args"] = OJson::array();
+                for (const ArgType t : o.args) op["args"].push_back(argTypeName(t));
+                op["result"] = argTypeName(o.result);
                 b["operations"].push_back(std::move(op));
             }
             b["sequences"] = OJson::array();
@@ -505,9 +509,14 @@ void listBehaviours(const ComponentRegistry& registry, std::ostream& out, bool j
         out << info->name << (info->isBehaviour ? " (behaviour)" : " (engine component)") << "\n";
         for (const auto& f : info->fields)
             out << "  field " << f.name << ": " << f.type << " = " << f.defaultValue.dump() << "\n";
-        for (const auto& o : info->ops)
-            out << "  operation " << o.name << "("
-                << (o.arg == ArgType::None ? "" : argTypeName(o.arg)) << ")\n";
+        for (const auto& o : info->ops) {
+            out << "  operation " << o.name << "(";
+            for (std::size_t i = 0; i < o.args.size(); ++i)
+                out << (i ? ", " : "") << argTypeName(o.args[i]);
+            out << ")"
+                << (o.result == ArgType::None ? "" : std::string(" -> ") + argTypeName(o.result))
+                << "\n";
+        }
         for (const auto& s : info->sequences) out << "  sequence " << s.name << "\n";
         for (const auto& t : info->timers) out << "  timer " << t.name << "\n";
     }

@@ -48,6 +48,8 @@ struct RunOptions {
     std::string dumpFile;        ///< state dump written when the run ends
     std::string traceFile;       ///< JSON Lines trace
     std::string screenshotFile;  ///< picture of the last frame, written when the run ends
+    /// The level's overview picture the caller writes after the run (checked like the others).
+    std::string overviewFile;
     /// False when the caller writes the screenshot itself (the window, from the frame it
     /// shows); the file is still checked with the others.
     bool writeScreenshot = true;

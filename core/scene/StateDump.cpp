@@ -50,6 +50,11 @@ void dumpObject(const SceneObject& o, OJson& out) {
         entry["id"] = c->id();
         entry["enabled"] = c->enabled();
         entry["fields"] = fieldsOf(*c);
+        if (const ComponentInfo* info = c->info(); info && !info->state.empty()) {
+            OJson state = OJson::object();
+            for (const auto& st : info->state) state[st.name] = st.dump(*c);
+            entry["state"] = std::move(state);
+        }
         components.push_back(std::move(entry));
     }
     j["components"] = std::move(components);

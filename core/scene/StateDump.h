@@ -14,7 +14,8 @@ class Engine;
 ///   {"scene", "buildIndex", "frame", "time", "realTime", "timeScale", ["dataProblem",]
 ///    "objects": [{"id", "parent", "path", "name", "tag", "layer", "active",
 ///                 "activeInTree", "persistent", "position", "rotation", "scale",
-///                 "components": [{"type", "id", "enabled", "fields": {...}}]}],
+///                 "components": [{"type", "id", "enabled", "fields": {...},
+///                                 "state": {...} (types that show one)}]}],
 ///    "settings": {key: value}, "playerRecord": {"puntuacionJugador": n}}
 /// Objects come in tree order (each root, then its children depth first). Position, rotation
 /// (Euler degrees) and scale are world values. Field values are those of the component

@@ -26,23 +26,51 @@ void invokeBinding(const UiBinding& b, const Arg* eventArg) {
         return;
     }
     const Arg& arg = (!b.hasArg && eventArg) ? *eventArg : b.arg;
-    const std::string err = callOperation(*found, b.op, arg);
+    const std::string err =
+        b.hasArgs ? callOperation(*found, b.op, b.args, nullptr) : callOperation(*found, b.op, arg);
     if (!err.empty()) std::cerr << "binding: " << err << "\n";
 }
 
 namespace detail {
 
+namespace {
+/// A binding's argument of type `type` from scene data, or fails.
+Arg argFrom(ArgType type, const Json& a, const std::string& takes, LoadContext& ctx) {
+    switch (type) {
+        case ArgType::Int: {
+            if (!a.is_number_integer()) ctx.fail(takes + "an int");
+            const bool fits = a.is_number_unsigned() ? a.get<std::uint64_t>() <= INT32_MAX
+                                                     : a.get<std::int64_t>() >= INT32_MIN &&
+                                                           a.get<std::int64_t>() <= INT32_MAX;
+            if (!fits) ctx.fail(takes + "a 32-bit int, got " + quoteJson(a));
+            return static_cast<int>(a.get<std::int64_t>());
+        }
+        case ArgType::Float:
+            if (!a.is_number()) ctx.fail(takes + "a float");
+            return a.get<float>();
+        case ArgType::Bool:
+            if (!a.is_boolean()) ctx.fail(takes + "a bool");
+            return a.get<bool>();
+        case ArgType::String:
+            if (!a.is_string()) ctx.fail(takes + "a string");
+            return a.get<std::string>();
+        case ArgType::None:
+            break;
+    }
+    ctx.fail(takes + "no argument");
+    return {};
+}
+}  // namespace
+
 Json bindingJson(const UiBinding& b) {
     Json j{{"target", b.target ? Json(b.target->path()) : Json()},
            {"behaviour", b.behaviour},
            {"op", b.op}};
-    if (b.hasArg)
-        std::visit(
-            [&](const auto& v) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
-                    j["arg"] = v;
-            },
-            b.arg);
+    if (b.hasArg) j["arg"] = argJson(b.arg);
+    if (b.hasArgs) {
+        j["args"] = Json::array();
+        for (const Arg& a : b.args) j["args"].push_back(argJson(a));
+    }
     return j;
 }
 
@@ -50,9 +78,9 @@ void loadBinding(UiBinding& b, const Json& j, LoadContext& ctx, ArgType eventPas
     if (!j.is_object() || !j.contains("target") || !j.contains("behaviour") || !j.contains("op"))
         ctx.fail("a binding needs \"target\", \"behaviour\" and \"op\", got " + quoteJson(j));
     for (const auto& [key, value] : j.items())
-        if (key != "target" && key != "behaviour" && key != "op" && key != "arg")
+        if (key != "target" && key != "behaviour" && key != "op" && key != "arg" && key != "args")
             ctx.fail("unknown key " + quoteText(key) +
-                     " in a binding (target, behaviour, op, arg)");
+                     " in a binding (target, behaviour, op, arg, args)");
     SceneObject& target = ctx.object(j["target"]);
     b.target = target.handle();
     if (!j["behaviour"].is_string() || !j["op"].is_string())
@@ -66,8 +94,23 @@ void loadBinding(UiBinding& b, const Json& j, LoadContext& ctx, ArgType eventPas
     const OpInfo* op = info->op(b.op);
     if (!op) ctx.fail("behaviour '" + b.behaviour + "' has no operation '" + b.op + "'");
     b.hasArg = j.contains("arg");
+    b.hasArgs = j.contains("args");
     b.arg = std::monostate{};
+    b.args.clear();
     const std::string takes = "operation '" + b.op + "' takes ";
+    if (b.hasArg && b.hasArgs) ctx.fail("a binding gives \"arg\" or \"args\", not both");
+    if (b.hasArgs) {
+        const Json& list = j["args"];
+        if (!list.is_array() || list.size() != op->args.size())
+            ctx.fail(takes + std::to_string(op->args.size()) + " argument" +
+                     (op->args.size() == 1 ? "" : "s") + ": give \"args\" one for each, got " +
+                     quoteJson(list));
+        for (std::size_t i = 0; i < list.size(); ++i)
+            b.args.push_back(argFrom(op->args[i], list[i], takes, ctx));
+        return;
+    }
+    if (op->args.size() > 1)
+        ctx.fail(takes + std::to_string(op->args.size()) + " arguments: give them as \"args\"");
     if (!b.hasArg) {
         // The event's own value stands in: a slider's float reaches a float or int operation,
         // a typed text a string operation; a click passes nothing.
@@ -78,32 +121,7 @@ void loadBinding(UiBinding& b, const Json& j, LoadContext& ctx, ArgType eventPas
                      ": give it an \"arg\"");
         return;
     }
-    const Json& a = j["arg"];
-    switch (op->arg) {
-        case ArgType::Int: {
-            if (!a.is_number_integer()) ctx.fail(takes + "an int");
-            const bool fits = a.is_number_unsigned() ? a.get<std::uint64_t>() <= INT32_MAX
-                                                     : a.get<std::int64_t>() >= INT32_MIN &&
-                                                           a.get<std::int64_t>() <= INT32_MAX;
-            if (!fits) ctx.fail(takes + "a 32-bit int, got " + quoteJson(a));
-            b.arg = static_cast<int>(a.get<std::int64_t>());
-            break;
-        }
-        case ArgType::Float:
-            if (!a.is_number()) ctx.fail(takes + "a float");
-            b.arg = a.get<float>();
-            break;
-        case ArgType::Bool:
-            if (!a.is_boolean()) ctx.fail(takes + "a bool");
-            b.arg = a.get<bool>();
-            break;
-        case ArgType::String:
-            if (!a.is_string()) ctx.fail(takes + "a string");
-            b.arg = a.get<std::string>();
-            break;
-        case ArgType::None:
-            ctx.fail(takes + "no argument");
-    }
+    b.arg = argFrom(op->arg, j["arg"], takes, ctx);
 }
 
 UiBinding remapBinding(const UiBinding& b, const CloneMap& map) {

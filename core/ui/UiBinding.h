@@ -17,6 +17,9 @@ struct UiBinding {
     std::string op;
     Arg arg;
     bool hasArg = false;
+    /// The arguments given as a list ("args"), for an operation that takes several.
+    std::vector<Arg> args;
+    bool hasArgs = false;
 };
 
 /// A binding of an event that passes a value of kind `Passes` (a slider: Float, a text input:
@@ -37,9 +40,10 @@ void invokeBindings(const std::vector<B>& bindings, const Arg* eventArg = nullpt
 
 namespace detail {
 Json bindingJson(const UiBinding& b);
-/// {"target": path, "behaviour": name, "op": name, "arg": value?}. The target must carry the
-/// behaviour, the behaviour must have the operation, and the operation must take the given
-/// argument, or, without one, what the event passes.
+/// {"target": path, "behaviour": name, "op": name, "arg": value?, "args": [values]?}. The
+/// target must carry the behaviour, the behaviour must have the operation, and the operation
+/// must take the given argument, or the given list of arguments (one for each it takes, in
+/// order), or, without either, what the event passes.
 void loadBinding(UiBinding& b, const Json& j, LoadContext& ctx, ArgType eventPasses);
 UiBinding remapBinding(const UiBinding& b, const CloneMap& map);
 }  // namespace detail

@@ -68,11 +68,19 @@ void InputField::type(const std::string& typed) {
     invokeBindings(onEndEdit, &arg);
 }
 
+void InputField::onActiveChanged(bool on) {
+    if (!on || woken_) return;
+    woken_ = true;
+    if (!prefillSetting.empty() && text.empty())
+        text = engine().settings().getString(prefillSetting);
+}
+
 void InputField::describe(Describe<InputField>& d) {
     d.field("text", &InputField::text)
         .field("characterLimit", &InputField::characterLimit)
         .field("onEndEdit", &InputField::onEndEdit)
-        .field("rect", &InputField::rect);
+        .field("rect", &InputField::rect)
+        .field("prefillSetting", &InputField::prefillSetting);
 }
 
 void RawImage::describe(Describe<RawImage>& d) {

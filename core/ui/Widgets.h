@@ -80,9 +80,18 @@ public:
     std::vector<TextBinding> onEndEdit;
     /// Box of the field, canvas units as for Image::rect.
     glm::vec4 rect{0, 0, 400, 60};
+    /// The stored string setting a field still empty shows when it first wakes, as it stands
+    /// (uncut); "" for none. A text the scene put there first is kept.
+    std::string prefillSetting;
     /// Typed text ends editing (input scripts, desktop front end).
     void type(const std::string& typed);
     static void describe(Describe<InputField>& d);
+
+protected:
+    void onActiveChanged(bool on) override;
+
+private:
+    bool woken_ = false;
 };
 
 /// A texture drawn through a movable window (textureWindow: x, y, width, height in texture units).

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bosses/BossSupport.h"
 #include "bosses/bromwelDisparo.h"
 #include "bosses/movimientoGumbar.h"
 #include "core/physics/CircleCollider.h"
@@ -230,6 +231,40 @@ TEST_F(Shooters, BossOutOfTheArenaDiesEveryFrameFor05sAndComesBackInPlace) {
     runUntil(w, t0 + 2.6);
     EXPECT_TRUE(g.object().active()) << "back after tiempoActivar";
     EXPECT_EQ(g.object().transform().position(), Vec3(85, 0, 0));
+}
+
+TEST_F(Shooters, TheArenaBoundsLetABossStandOnTheirEdgesAndNoFurther) {
+    struct Case {
+        Vec3 at;
+        bool dies;
+    };
+    for (const Case c :
+         {Case{{80, 0, 0}, false}, Case{{80.5f, 0, 0}, true}, Case{{-80, 0, 0}, false},
+          Case{{-80.5f, 0, 0}, true}, Case{{0, 106, 0}, false}, Case{{0, 106.5f, 0}, true},
+          Case{{0, -106, 0}, false}, Case{{0, -106.5f, 0}, true}}) {
+        SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
+        Gumbar g = makeGumbar(w.engine, c.at);
+        g.wake(w.engine);
+        const int before = w.count("ha entrado en la muerte");
+        w.frames(2, kDt);
+        EXPECT_EQ(w.count("ha entrado en la muerte") > before, c.dies);
+        w.engine.removeNow(g.object());
+        w.engine.removeNow(g.companion.object());
+    }
+}
+
+TEST(GumbarAim, TheMuzzleTurnsInTheGamesPlaneWhateverThePlayersDepth) {
+    // A player drawn at another depth: the aim leaves the depth out, so the muzzle's right
+    // axis, along which the shot flies, stays in the plane and points at the player's x, y.
+    World w;
+    SceneObject& muzzle = w.object("disparador");
+    SceneObject& player = w.object("Player");
+    player.transform().setPosition({3, 4, 5});
+    aimAt(muzzle.transform(), &player);
+    const Vec3 r = muzzle.transform().right();
+    EXPECT_NEAR(r.x, 0.6f, 1e-5);
+    EXPECT_NEAR(r.y, 0.8f, 1e-5);
+    EXPECT_NEAR(r.z, 0, 1e-5);
 }
 
 TEST_F(Shooters, ShootingVirusTurnsOnlyBeyondFourUnits) {

@@ -4,6 +4,7 @@
 
 #include "core/media/Camera.h"
 #include "core/media/ParticleSystem.h"
+#include "core/scene/StateDump.h"
 #include "tests/support/Harness.h"
 
 namespace mx {
@@ -76,6 +77,37 @@ TEST(ParticleSystem, ABurstFliesOutForItsLifetimeAndAOneOffEffectGoes) {
     EXPECT_EQ(p.particles().size(), 4u);
     w.frames(1, 0.125f);  // 0.5 s after the burst: spent, and the object goes
     EXPECT_FALSE(h);
+}
+
+TEST(ParticleSystem, DumpsShowWhetherItPlaysAndTheTraceItsPlaysAndStops) {
+    test::World w;
+    SceneObject& o = w.object("Chispas");
+    auto& p = o.add<ParticleSystem>();
+    p.lifetime = 0.5f;
+    const auto state = [&] {
+        const auto dump = dumpState(w.engine);
+        for (const auto& obj : dump["objects"])
+            if (obj["name"] == "Chispas") return obj["components"][0]["state"];
+        return nlohmann::ordered_json();
+    };
+    w.frames(1, 0.125f);
+    EXPECT_EQ(state()["playing"], false);
+    p.play();
+    EXPECT_EQ(state()["playing"], true);
+    EXPECT_EQ(state()["bursts"], 1);
+    w.frames(4, 0.125f);
+    EXPECT_EQ(state()["playing"], false) << "the burst has died";
+    p.play();
+    p.stop();
+    EXPECT_EQ(state()["playing"], false);
+    std::vector<std::string> kinds;
+    for (const auto& ev : w.engine.trace().events())
+        if (ev.kind.rfind("particles", 0) == 0) {
+            kinds.push_back(ev.kind);
+            EXPECT_EQ(ev.data["object"], "Chispas");
+        }
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"particlesPlayed", "particlesPlayed", "particlesStopped"}));
 }
 
 }  // namespace

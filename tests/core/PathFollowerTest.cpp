@@ -7,6 +7,7 @@
 #include "core/physics/CircleCollider.h"
 #include "core/physics/PathFollower.h"
 #include "core/physics/Physics.h"
+#include "core/scene/StateDump.h"
 #include "tests/support/Harness.h"
 
 namespace mx::test {
@@ -66,6 +67,17 @@ TEST_F(Follow, GoesAroundAWallThatBlocksTheLine) {
         aroundTheEnd = aroundTheEnd || std::abs(p.y) > 3;
     }
     EXPECT_TRUE(aroundTheEnd);
+    // The dump shows what it wants and the path it planned.
+    nlohmann::ordered_json shown;
+    const auto dump = dumpState(w.engine);
+    for (const auto& obj : dump["objects"])
+        if (obj["name"] == "seguidor")
+            for (const auto& c : obj["components"])
+                if (c["type"] == "PathFollower") shown = c["state"];
+    ASSERT_EQ(shown["path"].size(), ai->path().size());
+    EXPECT_NEAR(shown["path"][0][1].get<float>(), ai->path()[0].y, 1e-4);
+    EXPECT_NEAR(shown["desiredVelocity"][0].get<float>(), ai->desiredVelocity().x, 1e-4);
+    EXPECT_GT(glm::length(ai->desiredVelocity()), 3.9f);
     double closest = 100;
     for (int i = 0; i < 60 * 8; ++i) {
         w.frames(1);

@@ -77,10 +77,10 @@ TEST(ArenaScene, SeventyFiveSecondsOfBothWaves) {
     EXPECT_EQ(a.created({"virusMutado"}), 2);
 }
 
-// The whole five minutes: 60 to 80 s under the sanitizers (10 s in a release build), too long
-// for every run of the suite. Run it with
-//   tests_enemies --gtest_also_run_disabled_tests --gtest_filter='ArenaScene.*'
-TEST(ArenaScene, DISABLED_FiveMinutes) {
+// The documented five minutes, to the end: the crowd of the last minutes (spawners at their
+// fastest) neither ends the run nor fills the physics' contact budget. About 25 s under the
+// sanitizers, 3 s in a release build.
+TEST(ArenaScene, FiveMinutes) {
     ArenaRun a(300);
     ASSERT_EQ(a.run.prepare(), kExitOk) << a.err.str();
     ASSERT_EQ(a.run.run(), kExitOk) << a.err.str();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/physics/CircleCollider.h"
+#include "magic/PickupSupport.h"
 #include "magic/escudoFuerza.h"
 #include "magic/escudoFuerzaInicial.h"
 #include "magic/gestorPlataformaBoom.h"
@@ -210,6 +211,17 @@ TEST_F(Platform, StandingOnItPaysOncePerCycleAndTheItemComesBack) {
     EXPECT_EQ(points() - p0, 250);
     runUntil(w, t0 + 5.2);
     EXPECT_EQ(points() - p0, 500) << "the item is back: the next cycle pays again";
+}
+
+TEST_F(Platform, ItsPointsKeepTheCounterTheRecordAndTheHudTogether) {
+    p->object().transform().setPosition(s->player.transform().position());
+    w.frames(2);
+    ASSERT_FALSE(p->itemActivo);
+    EXPECT_EQ(s->estado.puntos, points()) << "the counter does not lag behind the record";
+    EXPECT_EQ(s->puntos.text, std::to_string(points()));
+    awardPickupPoints(s->record.get(), 10);  // the next award, a coin's say
+    EXPECT_EQ(s->estado.puntos, points());
+    EXPECT_EQ(s->puntos.text, std::to_string(points())) << "the HUD shows the whole score";
 }
 
 TEST_F(Platform, LeavingAtOnceShowsTheDestroyersUntilThreeSeconds) {

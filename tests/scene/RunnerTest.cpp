@@ -374,7 +374,8 @@ TEST_F(Runner, ListingGivesFieldsInOrderWithDefaultsAndOperations) {
               Json::parse(R"({"name": "cuenta", "type": "int", "default": 3})"));
     EXPECT_EQ(campos["fields"][7]["default"], "Quieto");
     EXPECT_EQ(campos["fields"][9]["default"], nullptr);
-    EXPECT_EQ(campos["operations"][0], Json::parse(R"({"name": "Sumar", "arg": "int"})"));
+    EXPECT_EQ(campos["operations"][0],
+              Json::parse(R"({"name": "Sumar", "arg": "int", "args": ["int"], "result": "none"})"));
     EXPECT_EQ(cambio["sequences"], Json::parse(R"(["Esperar"])"));
     EXPECT_EQ(cambio["timers"], Json::parse(R"(["Avisar"])"));
     EXPECT_THAT(text.str(), HasSubstr("pruebaCampos (behaviour)\n  field cuenta: int = 3\n"));

@@ -1,11 +1,15 @@
 // The player's name stored from the input field and shown on "_canvas2/nombreUsuario", the
 // final score line, the surviving points label and the in-memory score table.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
+#include "core/scene/InputScript.h"
+#include "core/scene/SceneLoader.h"
 #include "core/ui/Widgets.h"
+#include "game/Behaviours.h"
 #include "score/MMPlayLevel1.h"
 #include "score/miRanking.h"
 #include "score/mostrarNombre.h"
@@ -92,7 +96,7 @@ TEST(MMPlayLevel1, OpensWithTheStoredNameSoPlayingOnKeepsIt) {
     const std::string longName(30, 'n');  // stored from elsewhere, past the field's limit
     struct Case {
         const char* what;
-        bool cargar;
+        bool prefill;        // the field asks for the stored "username"
         const char* stored;  // nullptr: none stored
         std::string typed;   // put in the field before the first frame
         std::string shown;   // the field after it, and what playing stores
@@ -107,7 +111,7 @@ TEST(MMPlayLevel1, OpensWithTheStoredNameSoPlayingOnKeepsIt) {
         s.field.characterLimit = 24;
         if (c.stored) s.w.settings().setString("username", c.stored);
         MMPlayLevel1& play = s.add<MMPlayLevel1>();
-        play.cargarAlEmpezar = c.cargar;
+        s.field.prefillSetting = c.prefill ? "username" : "";
         s.load();
         if (!c.typed.empty()) s.field.type(c.typed);
         s.w.frames(1);
@@ -195,6 +199,47 @@ TEST(Scoremanager, TableStartsWithTheEmptyEntryAndChangesWrapIn32Bits) {
     t.SetScore("Ana", "vidas", std::numeric_limits<std::int32_t>::max());
     t.ChangeScore("Ana", "vidas", 1);
     EXPECT_EQ(t.GetScore("Ana", "vidas"), std::numeric_limits<std::int32_t>::min());
+}
+
+TEST(Scoremanager, ScriptsAndButtonsCallItWithSeveralArgumentsAndSeeWhatItReturns) {
+    registerAll(ComponentRegistry::global());
+    World w;
+    const Json doc = Json::parse(R"({"objects": [
+        {"name": "Tabla", "components": [{"type": "scoremanager"}]},
+        {"name": "Boton", "components": [{"type": "Button", "fields": {"onClick": [
+            {"target": "Tabla", "behaviour": "scoremanager", "op": "ChangeScore",
+             "args": ["Ana", "monedas", 7]}]}}]}]})");
+    buildScene(w.engine, parseScene(doc, "tabla.json", w.engine.layerNames));
+    w.frames(1);
+    scoremanager& t = *findObjectByPath(w.engine, "Tabla")->get<scoremanager>();
+    findObjectByPath(w.engine, "Boton")->get<Button>()->click();
+    EXPECT_EQ(t.GetScore("Ana", "monedas"), 7) << "the button passed its three arguments";
+
+    Arg got;
+    ASSERT_EQ(
+        callOperation(t, "GetScore", {Arg(std::string("Ana")), Arg(std::string("monedas"))}, &got),
+        "");
+    EXPECT_EQ(got, Arg(7));
+    const auto calls = w.engine.trace().ofKind("call");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().data["result"], 7);
+    EXPECT_EQ(calls.back().data["arguments"], Json::parse(R"(["Ana", "monedas"])"));
+    struct Bad {
+        std::vector<Arg> args;
+        const char* problem;
+    };
+    for (const Bad& b : {Bad{{Arg(std::string("Ana"))}, "takes 2 arguments, got 1"},
+                         Bad{{Arg(std::string("Ana")), Arg(3)}, "takes a string"}})
+        EXPECT_THAT(callOperation(t, "GetScore", b.args, nullptr), testing::HasSubstr(b.problem));
+    // A binding that gives the wrong number of arguments is refused with the scene.
+    const Json bad = Json::parse(R"({"objects": [
+        {"name": "Tabla", "components": [{"type": "scoremanager"}]},
+        {"name": "Boton", "components": [{"type": "Button", "fields": {"onClick": [
+            {"target": "Tabla", "behaviour": "scoremanager", "op": "SetScore",
+             "arg": "Ana"}]}}]}]})");
+    World other;
+    EXPECT_THROW(buildScene(other.engine, parseScene(bad, "mal.json", other.engine.layerNames)),
+                 LoadError);
 }
 
 }  // namespace

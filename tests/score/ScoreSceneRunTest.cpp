@@ -19,6 +19,7 @@
 #include "core/ui/Widgets.h"
 #include "game/Behaviours.h"
 #include "tests/settings/TempFolder.h"
+#include "tests/support/SceneRun.h"
 
 namespace mx {
 namespace {
@@ -113,6 +114,21 @@ TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
     EXPECT_EQ(dump["settings"]["username"], "Brisko el grande");
     EXPECT_EQ(labels(dump), (std::vector<std::string>{"Brisko el grande", "1200",
                                                       "1200 puntazos!!!", "500", "400", "300"}));
+    // The score table, called by the script with several arguments: its table in the dump,
+    // and the value GetScore returned in the trace.
+    Json table;
+    for (const auto& obj : dump["objects"])
+        if (obj["path"] == "TablaPuntuaciones") table = obj["components"][0]["fields"];
+    EXPECT_EQ(table["playerScores"],
+              Json::parse(R"({"": {"": 0}, "Brisko el grande": {"monedas": 10}})"));
+    std::vector<std::string> calls;
+    for (const auto& ev : e.trace().ofKind("call"))
+        if (ev.data["behaviour"] == "scoremanager")
+            calls.push_back(ev.data["operation"].get<std::string>() + ev.data["arguments"].dump() +
+                            (ev.data.contains("result") ? "=" + ev.data["result"].dump() : ""));
+    EXPECT_EQ(calls, (std::vector<std::string>{R"(SetScore["Brisko el grande","monedas",5])",
+                                               R"(ChangeScore["Brisko el grande","monedas",5])",
+                                               R"(GetScore["Brisko el grande","monedas"]=10)"}));
 
     // The player's 1200 went in at the top and was saved; the play button stored "Ana" and
     // opened the menu, where the points label holder lives on.
@@ -164,26 +180,15 @@ TEST(NameScreen, StoresTheTypedNameOpensTheMenuAndShowsTheNameOnReturn) {
     EXPECT_EQ(e.settings().getString("username"), "Ana");
 }
 
-/// A bundled scene run for `frames` frames with its log kept off standard output.
-RunOptions quietRun(const char* scene, int frames) {
-    registerAll(ComponentRegistry::global());
-    RunOptions o;
-    o.root = MX_DATA_DIR;
-    o.scene = scene;
-    o.frames = frames;
-    o.printLog = false;
-    return o;
-}
+using FinalScene = test::SceneRun;
 
-TEST(FinalScene, RecordsTheRunsPointsAndShowsThemWithTheName) {
-    std::ostringstream out, err;
-    HeadlessRun run(quietRun("04escenaFinal", 2), out, err);
-    ASSERT_EQ(run.prepare(), kExitOk) << err.str();
-    Engine& e = run.engine();
+TEST_F(FinalScene, RecordsTheRunsPointsAndShowsThemWithTheName) {
+    start("04escenaFinal");
+    Engine& e = engine();
     e.dataAssets().get<Brisko>()->puntuacionJugador = 2500;
     e.settings().setString("username", "Brisko");
     e.settings().setInt("puntos1", 3000);
-    ASSERT_EQ(run.run(), kExitOk) << err.str();
+    frames(2);
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(textOf(e, "_canvas2/nombreUsuario") + textOf(e, "CanvasHudDos/resultado"),
               "Brisko has got2500 puntazos!!!");
@@ -192,11 +197,11 @@ TEST(FinalScene, RecordsTheRunsPointsAndShowsThemWithTheName) {
               "3000 2500 0");
 }
 
-TEST(ScoreTemplates, CopiesFillTheirOwnLabelsAndTheirButtonsReachTheirOwnBehaviours) {
-    std::ostringstream out, err;
-    HeadlessRun run(quietRun("01menu", 1), out, err);
-    ASSERT_EQ(run.prepare(), kExitOk) << err.str();
-    Engine& e = run.engine();
+using ScoreTemplates = test::SceneRun;
+
+TEST_F(ScoreTemplates, CopiesFillTheirOwnLabelsAndTheirButtonsReachTheirOwnBehaviours) {
+    start("01menu");
+    Engine& e = engine();
     e.dataAssets().get<Brisko>()->puntuacionJugador = 300;
     e.settings().setString("username", "Brisko");
     for (const char* name :

@@ -17,6 +17,7 @@
 #include "core/protocols/Brisko.h"
 #include "core/render/DrawList.h"
 #include "core/render/View.h"
+#include "core/scene/InputScript.h"
 #include "core/ui/Widgets.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -78,6 +79,10 @@ protected:
         Engine& e = run->engine();
         // The name field takes 24 letters; W is the widest.
         e.settings().setString("username", std::string(24, 'W'));
+        // The name screen's field took the stored name when it woke with the scene: the
+        // same name, seeded only now, goes in by hand.
+        if (SceneObject* field = findObjectByPath(e, "PantallaNombre/Nombre"))
+            field->get<InputField>()->text = std::string(24, 'W');
         e.dataAssets().get<Brisko>()->puntuacionJugador = INT_MIN;
         e.settings().setInt("puntos1", INT_MIN);
         e.settings().setInt("puntos2", INT_MIN + 1);

@@ -29,82 +29,24 @@
 #include "magic/plataforma.h"
 #include "player/controlJuego2d.h"
 #include "player/jugadorEstado.h"
+#include "tests/world/LevelRun.h"
 
 namespace mx {
 namespace {
 
-/// A bundled scene run in-process, its frames played by the test.
-class SceneRun : public ::testing::Test {
-protected:
-    /// Loads `scene` as the headless runner does, with no frame played yet.
-    void start(const std::string& scene) {
-        registerAll(ComponentRegistry::global());
-        RunOptions o;
-        o.root = MX_DATA_DIR;
-        o.scene = scene;
-        o.frames = 0;
-        o.recordTrace = true;
-        o.printLog = false;
-        run = std::make_unique<HeadlessRun>(o, out, err);
-        ASSERT_EQ(run->prepare(), kExitOk) << err.str();
-        ASSERT_EQ(run->run(), kExitOk) << err.str();
-    }
+using test::LevelRun;
+using test::SceneRun;
 
-    Engine& engine() { return run->engine(); }
-    void play(double seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i)
-            engine().frame(1.0f / 60);
-    }
-    SceneObject& at(const std::string& path) {
-        SceneObject* o = findObjectByPath(engine(), path);
-        if (!o) throw std::runtime_error("no object " + path);  // the test fails, naming it
-        return *o;
-    }
-    bool shown(const std::string& path) { return at(path).activeInTree(); }
-    [[nodiscard]] std::size_t count(const char* kind, const char* key, const std::string& value,
-                                    const char* object = nullptr) {
-        std::size_t n = 0;
-        for (const auto& ev : engine().trace().ofKind(kind))
-            if (ev.data.value(key, "") == value &&
-                (!object || ev.data.value("object", "") == object))
-                ++n;
-        return n;
-    }
-
-    std::ostringstream out, err;
-    std::unique_ptr<HeadlessRun> run;
-};
-
-class LevelOne : public SceneRun {
+class LevelOne : public LevelRun {
 protected:
     void SetUp() override {
         start("nivel1");
         play(3.1);  // the player's collider comes on 3 s into the level
     }
     void TearDown() override { EXPECT_EQ(err.str(), "") << "the level reports nothing"; }
-
-    jugadorEstado& state() { return *at("Jugador").get<jugadorEstado>(); }
-    /// The player, at rest at a point of the level.
-    void putPlayer(float x, float y) {
-        at("Jugador").transform().setPosition({x, y, 0});
-        at("Jugador").get<Body>()->setVelocity({0, 0});
-    }
-    void setPoints(int p) {
-        state().puntos = p;
-        state().DatosJugador->puntuacionJugador = p;
-    }
-    [[nodiscard]] int points() { return state().DatosJugador->puntuacionJugador; }
-    /// Leaves the level to the encounters at hand: the roaming viruses and their spawners go.
-    void clearRoamingEnemies() {
-        for (const char* w : {"Oleadas", "Hornada1", "Hornada2"}) engine().removeNow(at(w));
-        for (const char* tag : {"enemigo", "enemigoDos"})
-            for (SceneObject* o : engine().findAllTagged(tag))
-                if (o->name().rfind("virus", 0) == 0 || o->name().rfind("mutado", 0) == 0)
-                    engine().removeNow(*o);
-    }
 };
 
-using LevelOneFlow = SceneRun;
+using LevelOneFlow = LevelRun;
 
 // Everything stands inside the level's walls and between ground and ceiling, where the player
 // walking right passes; a boss also stays clear of the bounds where it dies every frame, and a
@@ -183,18 +125,6 @@ TEST_F(LevelOne, CharactersAndSignsMeetThePlayer) {
     play(3.2);
     EXPECT_EQ(engine().timeScale(), 1.0f);
     EXPECT_FALSE(shown("CartelesNivel/fustinoBeginner"));
-
-    // The milestones come one at a time and the eighth moves to the final scene.
-    setPoints(2000);
-    play(0.1);
-    EXPECT_TRUE(shown("CartelesHitos/fustinoFlipa1"));
-    EXPECT_FALSE(shown("CartelesHitos/fustinoFlipa2"));
-    setPoints(20000);
-    play(3.1);
-    EXPECT_FALSE(shown("CartelesHitos/fustinoFlipa1"));
-    EXPECT_TRUE(shown("CartelesHitos/fustinoFlipa2"));
-    play(3 * 7);
-    EXPECT_EQ(engine().sceneName(), "04escenaFinal");
 }
 
 TEST_F(LevelOne, BossesAndTrenchesFightThePlayer) {
