@@ -33,6 +33,14 @@ void oneFrame(void*) {
     if (current() && !current()->frame(std::cerr)) {
         emscripten_cancel_main_loop();
         std::cout << "morbelix: the game has ended\n";
+        // A page cannot close itself: the player is told how to play again.
+        EM_ASM({
+            const s = document.getElementById("status");
+            if (s) {
+                s.textContent = "The game has ended. Reload the page to play again.";
+                s.style.background = "rgba(0, 0, 0, 0.7)";
+            }
+        });
         if (hooks().ended) hooks().ended();
     }
 }
