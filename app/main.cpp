@@ -24,7 +24,9 @@
 #include "platform/curl/CurlNetwork.h"
 #include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/FrontEndPrefs.h"
 #include "platform/desktop/InotifyFileWatch.h"
+#include "platform/desktop/NoAds.h"
 #include "platform/png/LibPngEncoder.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/InputSink.h"
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
     opt.probeUrl = MX_PROBE_URL;
     bool headless = false, window = false, check = false, list = false, json = false;
     bool realNetwork = false;
-    bool autopilot = false, fullscreen = false;
+    bool autopilot = false, fullscreen = false, advertStandIn = false;
     bool watch = false;
     std::string recordFile;
     std::string frames, seconds, seed;
@@ -112,8 +114,10 @@ int main(int argc, char** argv) {
     auto* secondsOpt = app.add_option("--seconds", seconds, "Seconds to run, at 60 frames a second")
                            ->excludes(framesOpt);
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator (default 1)");
-    auto* languageOpt = app.add_option("--language", opt.language,
-                                       "System language the game sees (default English)");
+    auto* languageOpt = app.add_option(
+        "--language", opt.language,
+        "System language the game sees, a code or a name (es, es_ES, Spanish, en, English, "
+        "...); default: English headless, else the one chosen last or the machine's");
     auto* platformOpt = app.add_option(
         "--platform", opt.platform,
         "Running platform the game sees: android, ios, linux (default), windows, macos, web");
@@ -222,13 +226,18 @@ int main(int argc, char** argv) {
                   << " s demo of the first level played by the autopilot (headless)\n";
     }
     // A recorded session plays on the headless run's stand-ins (scripted device and adverts,
-    // settings in memory) so that its replay meets the same answers.
-    const bool desktop = !headless && !*languageOpt && !*platformOpt && opt.inputScript.empty() &&
-                         recordFile.empty();
+    // settings in memory) so that its replay meets the same answers. --language only changes
+    // the language the desktop's device answers with (prepare() refuses an unknown one).
+    const bool desktop =
+        !headless && !*platformOpt && opt.inputScript.empty() && recordFile.empty();
+    std::string chosenLanguage;
+    if (*languageOpt) (void)mx::languageNamed(opt.language, chosenLanguage);
     mx::RunServices services;
     if (desktop)
-        services.platform = [](const std::string& folder) {
-            return std::make_unique<mx::DesktopPlatform>(folder);
+        services.platform = [chosenLanguage](const std::string& folder) {
+            auto p = std::make_unique<mx::DesktopPlatform>(folder);
+            p->setLanguage(chosenLanguage);
+            return p;
         };
     if (desktop || !opt.dataDir.empty()) services.settings = openStoredSettings;
     if (desktop || realNetwork)
@@ -236,7 +245,13 @@ int main(int argc, char** argv) {
     services.imageEncoder = [] { return std::make_unique<mx::LibPngEncoder>(); };
     opt.watch = watch;
     if (watch) services.fileWatch = [] { return std::make_unique<mx::InotifyFileWatch>(); };
-    if (inWindow && desktop) services.ads = [] { return std::make_unique<mx::DesktopAds>(); };
+    // The desktop has no advertising service; the stand-in panel is there to try the advert
+    // paths by hand.
+    if (inWindow && desktop)
+        services.ads = [advertStandIn]() -> std::unique_ptr<mx::Ads> {
+            if (advertStandIn) return std::make_unique<mx::DesktopAds>();
+            return std::make_unique<mx::NoAds>();
+        };
     if (demo) {
         const std::string folder = mx::dataFolder(opt.dataDir);
         std::filesystem::create_directories(folder, ec);
@@ -301,7 +316,30 @@ int main(int argc, char** argv) {
     if (inWindow) {
         // The window writes the screenshot itself, from the frame it shows.
         opt.writeScreenshot = false;
-        mx::HeadlessRun run(opt, std::cout, std::cerr, std::move(services));
+        services.audio = [](mx::Engine& e) { return mx::openWindowAudio(e, std::cerr); };
+        // The volumes and the language of the last session come back (the language unless
+        // one is given now).
+        if (desktop)
+            services.beforeLoad = [&chosenLanguage](mx::Engine& e) {
+                mx::FrontEndPrefs::restore(e);
+                std::string kept;
+                auto* device = dynamic_cast<mx::DesktopPlatform*>(&e.platform());
+                if (device && chosenLanguage.empty() &&
+                    mx::languageNamed(mx::FrontEndPrefs::keptLanguage(e), kept))
+                    device->setLanguage(kept);
+            };
+        // The game's log goes to a file in the data folder: a window has no terminal to read.
+        const std::string folder = mx::dataFolder(opt.dataDir);
+        std::filesystem::create_directories(folder, ec);
+        const std::string logFile = (std::filesystem::path(folder) / "morbelix.log").string();
+        std::ofstream log(logFile);
+        if (log)
+            std::cout << "morbelix: the game's log goes to " << logFile << "\n";
+        else
+            std::cerr << "morbelix: cannot write the log " << mx::quoteText(logFile)
+                      << ", it goes to standard output\n";
+        std::ostream& logOut = log ? static_cast<std::ostream&>(log) : std::cout;
+        mx::HeadlessRun run(opt, logOut, std::cerr, std::move(services));
         if (const int code = run.prepare(); code != mx::kExitOk) return code;
         mx::WindowOptions w;
         w.fullscreen = fullscreen;
@@ -313,7 +351,12 @@ int main(int argc, char** argv) {
         if (watch) w.betweenFrames = [&run] { run.watchData(); };
         const int window = mx::runWindow(run.engine(), w, std::cerr);
         if (window == mx::kWindowNotOpened) return mx::kExitBadArguments;
+        const bool kept = !desktop || mx::FrontEndPrefs::keep(run.engine(), chosenLanguage);
         const int code = run.finish();
+        if (!kept) {
+            std::cerr << "morbelix: the stored settings could not be saved\n";
+            return mx::kExitOutputFailed;
+        }
         return code == mx::kExitOk && window == mx::kWindowOutputFailed ? mx::kExitOutputFailed
                                                                         : code;
     }

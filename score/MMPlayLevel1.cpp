@@ -13,6 +13,10 @@ void MMPlayLevel1::onFrame() {
 }
 
 void MMPlayLevel1::GamePlay() {
+    // The field as it stands: a name typed in the frame of the press (the edit ends as the
+    // button is touched) is not in Username yet.
+    if (const InputField* field = componenteEn<InputField>(*this, name, "name", avisado_))
+        Username = field->text;
     engine().settings().setString("username", Username);
     log(Username);
     engine().loadScene(kMenu);

@@ -5,6 +5,7 @@
 #include "score/MMPlayLevel1.h"
 #include "score/miRanking.h"
 #include "score/mostrarNombre.h"
+#include "score/mostrarPuntosPartida.h"
 #include "score/ponerPuntosAlFinal.h"
 #include "score/ranking_.h"
 #include "score/recordPuntos.h"
@@ -24,6 +25,7 @@ void registerScoreBehaviours(ComponentRegistry& r) {
     r.add<recordPuntos>("recordPuntos");
     r.add<scoremanager>("scoremanager");
     r.add<tablaRanking>("tablaRanking");
+    r.add<mostrarPuntosPartida>("mostrarPuntosPartida");
 }
 
 }  // namespace mx

@@ -8,8 +8,15 @@
 
 namespace mx {
 
+Handle<miRanking> miRanking::kept_;
+
 void miRanking::onLoad() {
     engine().keepAcrossScenes(object());
+    loadFrame_ = engine().clock().frame;
+    if (miRanking* earlier = kept_.get();
+        earlier && &earlier->engine() == &engine() && earlier->loadFrame_ < loadFrame_)
+        engine().destroy(earlier->object().transform().root().object());
+    kept_ = handleOf(this);
     if (!DatosJugador) {
         avisar(*this, "DatosJugador is not set");
         return;

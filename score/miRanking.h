@@ -15,6 +15,9 @@ namespace mx {
 /// points, shows them on `enlacePuntos` and stores `misPuntos` as it was loaded (not the
 /// record) under "_misPuntos", without saving the store. onFirstFrame() takes the record's
 /// points into `misPuntos` and shows them. Being kept, it does neither again in later scenes.
+/// A holder loaded with a later scene (the final scene played again) takes over: the one kept
+/// from an earlier scene is removed, so that one holder lives however often the scene comes
+/// round, rather than one more for each visit.
 class miRanking final : public Behaviour {
 public:
     Handle<Text> enlacePuntos;
@@ -25,6 +28,10 @@ public:
     void onFirstFrame() override;
 
     static void describe(Describe<miRanking>& d);
+
+private:
+    static Handle<miRanking> kept_;  // the holder kept last
+    std::int64_t loadFrame_ = 0;     // the frame its scene loaded in
 };
 
 }  // namespace mx

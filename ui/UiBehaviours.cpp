@@ -24,6 +24,7 @@
 #include "ui/sonidoBoton.h"
 #include "ui/sonidoPelusko.h"
 #include "ui/sonidoTest.h"
+#include "ui/tecladoPantalla.h"
 #include "ui/textVolumenFx.h"
 
 namespace mx {
@@ -36,6 +37,7 @@ void registerUiBehaviours(ComponentRegistry& r) {
     r.add<botonManager>("botonManager");
     r.add<quitar>("quitar");
     r.add<clickMenu>("clickMenu");
+    r.add<tecladoPantalla>("tecladoPantalla");
     r.add<textVolumenFx>("textVolumenFx");
     r.add<gestorMusica>("gestorMusica");
     r.add<control_musicaEscena>("control_musicaEscena");

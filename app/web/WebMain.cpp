@@ -69,6 +69,9 @@ int main() {
     };
     services.network = [] { return std::make_unique<mx::WebNetwork>(); };
     services.ads = [] { return std::make_unique<mx::DesktopAds>(); };
+    // The sound opens before the first scene loads, so that its music plays from the start
+    // (the browser holds it back until the first touch).
+    services.audio = [](mx::Engine& e) { return mx::openWindowAudio(e, std::cerr); };
 
     // The run and its window last as long as the page: main returns, the browser goes on.
     static std::unique_ptr<mx::HeadlessRun> run;

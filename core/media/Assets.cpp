@@ -23,6 +23,16 @@ void AssetStore::addSprite(Sprite sprite) {
     sprites_[own->name] = own;
 }
 
+void AssetStore::addAnimation(AnimationSet set) {
+    auto name = set.name;
+    animations_[name] = std::make_shared<const AnimationSet>(std::move(set));
+}
+
+AnimationRef AssetStore::animation(const std::string& controller) const {
+    auto it = animations_.find(controller);
+    return it == animations_.end() ? nullptr : it->second;
+}
+
 ClipRef AssetStore::clip(const std::string& name) const {
     auto it = clips_.find(name);
     return it == clips_.end() ? nullptr : it->second;

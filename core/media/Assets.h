@@ -9,6 +9,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "core/AnimationClip.h"
+
 namespace mx {
 
 /// How the front end synthesises a sound when it loads: one tone (a blip, a hit) or a tune of
@@ -56,8 +58,11 @@ public:
     void markChanged() { ++revision_; }
     /// Counts the in-place changes (0 until the first).
     [[nodiscard]] std::uint64_t revision() const { return revision_; }
+    void addAnimation(AnimationSet set);
     [[nodiscard]] ClipRef clip(const std::string& name) const;
     [[nodiscard]] SpriteRef sprite(const std::string& name) const;
+    /// The clips of an animator controller; null when the assets have none for it.
+    [[nodiscard]] AnimationRef animation(const std::string& controller) const;
     [[nodiscard]] const std::map<std::string, ClipRef>& clips() const { return clips_; }
     [[nodiscard]] const std::map<std::string, SpriteRef>& sprites() const { return sprites_; }
 
@@ -68,6 +73,7 @@ private:
     std::map<std::string, std::shared_ptr<AudioClip>> ownClips_;
     std::map<std::string, std::shared_ptr<Sprite>> ownSprites_;
     std::uint64_t revision_ = 0;
+    std::map<std::string, AnimationRef> animations_;
 };
 
 /// Shared data assets: one instance per name for the whole run, starting from a built-in

@@ -56,6 +56,8 @@ LayerSet Physics::mask(std::initializer_list<std::string_view> layerNames) const
     return m;
 }
 
+std::size_t Physics::contactPairs() const { return world_->contactPairs(); }
+
 std::uint64_t Physics::transformMoves() const { return world_->transformMoves; }
 
 std::string Physics::placementProblem(const Collider& collider) {

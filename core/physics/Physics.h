@@ -121,6 +121,8 @@ public:
     /// How many times a body or a static collider was moved to its transform because the
     /// transform had changed (diagnostics: stays put while nothing moves objects by code).
     [[nodiscard]] std::uint64_t transformMoves() const;
+    /// Pairs of colliders kept now: touching, or with an end still to tell (diagnostics).
+    [[nodiscard]] std::size_t contactPairs() const;
 
     /// Why the collider cannot take part in the physics where it stands now (outside the
     /// world, an outline larger than the world, a mass out of range), or empty. The loader

@@ -92,6 +92,8 @@ public:
     // ---- Layers
     void setLayerCollision(int a, int b, bool collide);
     [[nodiscard]] bool layersCollide(int a, int b) const;
+    /// Pairs of colliders the world keeps now (touching, or told of an end still to come).
+    [[nodiscard]] std::size_t contactPairs() const { return pairs_.size() - freeSlots_.size(); }
 
     std::uint64_t transformMoves = 0;
 

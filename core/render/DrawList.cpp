@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "core/Engine.h"
+#include "core/media/Animator.h"
 #include "core/media/ParticleSystem.h"
 #include "core/object/Transform.h"
 #include "core/render/ParallaxLayer.h"
+#include "core/ui/UiFocus.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {
@@ -83,6 +85,23 @@ struct Builder {
         d.flipX = mirrored != r.flipX;
         d.color = r.color;
         d.sprite = r.sprite;
+        // The pose of the character's animator (on the object or one it is part of): a flash,
+        // a squash about the feet, a fade or blink, another frame.
+        for (const Transform* a = &t; a; a = a->parent())
+            if (const auto* animator = a->object().get<Animator>()) {
+                const AnimationPose pose = animator->pose();
+                if (pose == AnimationPose{}) break;
+                d.color = d.color * pose.tint;
+                const Vec2 upward = up / h;
+                const Vec2 feet = d.centre - upward * (d.size.y / 2);
+                d.size *= pose.scale;
+                d.centre = feet + upward * (d.size.y / 2);
+                if (!pose.frame.empty())
+                    if (SpriteRef frame = animator->engine().assets().sprite(pose.frame))
+                        d.sprite = frame;
+                break;
+            }
+        if (d.color.a <= 0) return;
         const auto* layer = o.get<ParallaxLayer>();
         if (layer && layer->isLive()) {
             parallax(std::move(d), *layer, {p.x, p.y}, r.sortingOrder);
@@ -174,15 +193,29 @@ struct Builder {
     }
 
     void text(const SceneObject& o, const std::string& s, const glm::vec4& rect, Color color,
-              float size, bool left, bool caret) {
+              float size, bool left, bool caret, Color outline = {0, 0, 0, 0}) {
         DrawItem d = quad(o, rect, color, nullptr);
         d.kind = DrawItem::Kind::Text;
+        d.outline = outline;
         d.text = s;
         d.fontSize = size;
         d.alignLeft = left;
         d.caret = caret;
         if (d.text.empty() && !caret) return;
         place(std::move(d));
+    }
+
+    // Four bars around the focused widget's box, outside it, so nothing of the widget is hidden.
+    void focusFrame(const SceneObject& o) {
+        glm::vec4 box;
+        if (!widgetBox(o, box)) return;
+        const float t = kFocusThickness, g = kFocusGap;
+        const float w = box.z + 2 * (g + t), h = box.w + 2 * (g + t);
+        const glm::vec4 bars[] = {{box.x, box.y + (h - t) / 2, w, t},
+                                  {box.x, box.y - (h - t) / 2, w, t},
+                                  {box.x - (w - t) / 2, box.y, t, h},
+                                  {box.x + (w - t) / 2, box.y, t, h}};
+        for (const glm::vec4& b : bars) place(quad(o, b, kFocusColor, nullptr));
     }
 
     void visit(const SceneObject& o) {
@@ -209,7 +242,8 @@ struct Builder {
             } else if (const auto* sl = dynamic_cast<const Slider*>(c.get())) {
                 slider(o, *sl, track ? track->rect : glm::vec4{0, 0, 300, 30});
             } else if (const auto* t = dynamic_cast<const Text*>(c.get())) {
-                text(o, t->text, t->rect, t->color, static_cast<float>(t->fontSize), false, false);
+                text(o, t->text, t->rect, t->color, static_cast<float>(t->fontSize), false, false,
+                     t->outlineColor);
             } else if (const auto* in = dynamic_cast<const InputField*>(c.get())) {
                 const bool editing = ui.focused == o.id();
                 glm::vec4 box = in->rect;
@@ -218,6 +252,7 @@ struct Builder {
                      in->rect.w * 0.6f, true, editing && ui.caretOn);
             }
         }
+        if (ui.selected == o.id()) focusFrame(o);
         for (const Transform* child : o.transform().children()) visit(child->object());
         worldAnchor = anchorBefore;
     }

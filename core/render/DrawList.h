@@ -19,26 +19,28 @@ class Engine;
 struct DrawItem {
     enum class Kind { Quad, Text };
     Kind kind = Kind::Quad;
-    bool ui = false;           ///< on the canvas (true) or in the world
-    std::uint64_t object = 0;  ///< id of the scene object it shows (0: the front end's own)
-    Vec2 centre{0, 0};         ///< canvas units
-    Vec2 size{0, 0};           ///< canvas units, before turning
-    float angle = 0;           ///< degrees, anticlockwise
-    bool flipX = false;        ///< mirrored left to right before turning
-    Color color;               ///< tint and alpha; the colour itself for a flat rectangle
-    SpriteRef sprite;          ///< null: a flat rectangle
-    glm::vec4 uv{0, 0, 1, 1};  ///< window of the picture drawn: x, y, width, height in 0-1
-    std::string text;          ///< Kind::Text
-    float fontSize = 24;       ///< canvas units
-    bool alignLeft = false;    ///< text from the box's left edge (input fields), else centred
-    bool caret = false;        ///< a caret after the text (an input field being edited)
+    bool ui = false;            ///< on the canvas (true) or in the world
+    std::uint64_t object = 0;   ///< id of the scene object it shows (0: the front end's own)
+    Vec2 centre{0, 0};          ///< canvas units
+    Vec2 size{0, 0};            ///< canvas units, before turning
+    float angle = 0;            ///< degrees, anticlockwise
+    bool flipX = false;         ///< mirrored left to right before turning
+    Color color;                ///< tint and alpha; the colour itself for a flat rectangle
+    SpriteRef sprite;           ///< null: a flat rectangle
+    glm::vec4 uv{0, 0, 1, 1};   ///< window of the picture drawn: x, y, width, height in 0-1
+    std::string text;           ///< Kind::Text
+    float fontSize = 24;        ///< canvas units
+    bool alignLeft = false;     ///< text from the box's left edge (input fields), else centred
+    bool caret = false;         ///< a caret after the text (an input field being edited)
+    Color outline{0, 0, 0, 0};  ///< Kind::Text: colour of a line drawn round each letter
 };
 
-/// The front end's part of what the canvas looks like: the button held down, the text field
-/// being edited and whether its caret blinks on.
+/// The front end's part of what the canvas looks like: the button held down, the widget the
+/// keys have focused, the text field being edited and whether its caret blinks on.
 struct UiState {
-    std::uint64_t pressed = 0;  ///< object id of the button under a held finger or mouse
-    std::uint64_t focused = 0;  ///< object id of the input field being edited
+    std::uint64_t pressed = 0;   ///< object id of the button under a held finger or mouse
+    std::uint64_t selected = 0;  ///< object id of the widget with the keyboard's focus
+    std::uint64_t focused = 0;   ///< object id of the input field being edited
     bool caretOn = true;
     std::string editing;  ///< the edited field's text so far
 };
@@ -46,13 +48,16 @@ struct UiState {
 /// Looks of a button's picture: held down, and not interactable.
 inline constexpr Color kPressedTint{0.7f, 0.7f, 0.7f, 1};
 inline constexpr Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.5f};
+/// The frame around the focused widget: its colour, thickness and gap, in canvas units.
+inline constexpr Color kFocusColor{1.0f, 0.88f, 0.2f, 1};
+inline constexpr float kFocusThickness = 8, kFocusGap = 6;
 
 Color operator*(const Color& a, const Color& b);
 
 /// Every live sprite renderer in view, by sorting order (tree order among equals), then every
 /// live UI element of the active objects in tree order: images (health bars fill from the left,
 /// buttons show their pressed and disabled looks), slider tracks and handles, raw images through
-/// their texture window, texts and input fields.
+/// their texture window, texts and input fields, and a frame around the focused widget's box.
 [[nodiscard]] std::vector<DrawItem> buildDrawList(Engine& engine, const WorldView& view,
                                                   const UiState& ui = {});
 

@@ -82,6 +82,94 @@ SoundRecipe readRecipe(const Json& e, const DataPlace& place) {
     return r;
 }
 
+Color colourOf(const Json& v, const DataPlace& at) {
+    if (!v.is_string() || !isColour(v.get<std::string>()))
+        throwDataError(at, "expected a colour \"#rrggbb\", got " + quoteJson(v));
+    const auto hex = [&](int i) {
+        return static_cast<float>(
+                   std::stoi(v.get<std::string>().substr(static_cast<std::size_t>(1 + 2 * i), 2),
+                             nullptr, 16)) /
+               255.0f;
+    };
+    return {hex(0), hex(1), hex(2), 1};
+}
+
+// Keyframes: [[seconds, value], ...] in time order, within the clip.
+template <class T, class Read>
+std::vector<std::pair<float, T>> keyframes(const Json& list, float length, const DataPlace& at,
+                                           Read read) {
+    if (!list.is_array() || list.empty())
+        throwDataError(at, "expected keyframes [[seconds, value], ...], got " + quoteJson(list));
+    std::vector<std::pair<float, T>> out;
+    for (const auto& k : list) {
+        if (!k.is_array() || k.size() != 2 || !k[0].is_number() || k[0].get<double>() < 0 ||
+            k[0].get<float>() > length || (!out.empty() && k[0].get<float>() < out.back().first))
+            throwDataError(at,
+                           "expected [seconds, value] in time order within the clip's "
+                           "length, got " +
+                               quoteJson(k));
+        out.emplace_back(k[0].get<float>(), read(k[1], at));
+    }
+    return out;
+}
+
+AnimationClip readAnimationClip(const Json& e, const DataPlace& place) {
+    if (!e.is_object()) throwDataError(place, "expected an object, got " + jsonKind(e));
+    checkKeys(e, place,
+              {"trigger", "length", "tint", "scale", "alpha", "blink", "frames", "fps", "hold",
+               "priority"});
+    AnimationClip c;
+    if (!e.contains("trigger") || !e["trigger"].is_string() ||
+        e["trigger"].get<std::string>().empty())
+        throwDataError({place.file, {}, place.field + ".trigger"},
+                       "expected the name of the trigger that plays the clip");
+    c.trigger = e["trigger"].get<std::string>();
+    c.length = number(e, "length", c.length, 0.01f, 60, place);
+    auto at = [&](const char* key) { return DataPlace{place.file, {}, place.field + "." + key}; };
+    if (e.contains("tint")) c.tint = keyframes<Color>(e["tint"], c.length, at("tint"), colourOf);
+    if (e.contains("alpha"))
+        c.alpha = keyframes<float>(
+            e["alpha"], c.length, at("alpha"), [](const Json& v, const DataPlace& where) {
+                if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 1)
+                    throwDataError(where,
+                                   "expected an alpha from 0 to 1, "
+                                   "got " +
+                                       quoteJson(v));
+                return v.get<float>();
+            });
+    if (e.contains("scale"))
+        c.scale = keyframes<Vec2>(
+            e["scale"], c.length, at("scale"), [](const Json& v, const DataPlace& where) {
+                if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
+                    v[0].get<double>() < 0 || v[1].get<double>() < 0 || v[0].get<double>() > 10 ||
+                    v[1].get<double>() > 10)
+                    throwDataError(where,
+                                   "expected a scale [x, y] from 0 "
+                                   "to 10, got " +
+                                       quoteJson(v));
+                return Vec2{v[0].get<float>(), v[1].get<float>()};
+            });
+    c.blink = number(e, "blink", 0, 0, 10, place);
+    c.fps = number(e, "fps", c.fps, 0.1f, 120, place);
+    c.priority = static_cast<int>(number(e, "priority", 0, 0, 100, place));
+    if (e.contains("frames")) {
+        const Json& f = e["frames"];
+        if (!f.is_array() || f.empty())
+            throwDataError(at("frames"), "expected a list of sprite names, got " + quoteJson(f));
+        for (const auto& n : f) {
+            if (!n.is_string() || n.get<std::string>().empty())
+                throwDataError(at("frames"), "expected a sprite name, got " + quoteJson(n));
+            c.frames.push_back(n.get<std::string>());
+        }
+    }
+    if (e.contains("hold")) {
+        if (!e["hold"].is_boolean())
+            throwDataError(at("hold"), "expected true or false, got " + quoteJson(e["hold"]));
+        c.hold = e["hold"].get<bool>();
+    }
+    return c;
+}
+
 }  // namespace
 
 void readAssetFile(const std::string& path, AssetList& into,
@@ -89,8 +177,9 @@ void readAssetFile(const std::string& path, AssetList& into,
     const Json doc = readJsonFile(path);
     if (!doc.is_object()) throwDataError({path, {}, {}}, "expected a JSON object at the top");
     for (const auto& [key, value] : doc.items()) {
-        if (key != "sounds" && key != "sprites")
-            throwDataError({path, {}, key}, "unknown key (expected \"sounds\" and \"sprites\")");
+        if (key != "sounds" && key != "sprites" && key != "animations")
+            throwDataError({path, {}, key},
+                           "unknown key (expected \"sounds\", \"sprites\" and \"animations\")");
         if (!value.is_array())
             throwDataError({path, {}, key}, "expected an array, got " + jsonKind(value));
     }
@@ -159,6 +248,29 @@ void readAssetFile(const std::string& path, AssetList& into,
                                "duplicate sprite " + quoteText(sprite.name));
         into.sprites.push_back(std::move(sprite));
     }
+    i = 0;
+    for (const auto& e : doc.value("animations", Json::array())) {
+        const DataPlace place{path, {}, "animations[" + std::to_string(i++) + "]"};
+        AnimationSet set;
+        set.name = entryName(e, place);
+        checkKeys(e, place, {"name", "clips"});
+        const Json clips = e.value("clips", Json::array());
+        if (!clips.is_array())
+            throwDataError({path, {}, place.field + ".clips"}, "expected an array of clips");
+        int k = 0;
+        for (const auto& c : clips) {
+            const DataPlace at{path, {}, place.field + ".clips[" + std::to_string(k++) + "]"};
+            AnimationClip clip = readAnimationClip(c, at);
+            if (set.clip(clip.trigger))
+                throwDataError(at, "a second clip for the trigger " + quoteText(clip.trigger));
+            set.clips.push_back(std::move(clip));
+        }
+        for (const auto& a : into.animations)
+            if (a.name == set.name)
+                throwDataError({path, {}, place.field + ".name"},
+                               "duplicate animation controller " + quoteText(set.name));
+        into.animations.push_back(std::move(set));
+    }
 }
 
 AssetList readAssetFolder(const std::string& folder) {
@@ -178,6 +290,7 @@ AssetList readAssetFolder(const std::string& folder) {
 void installAssets(const AssetList& assets, AssetStore& store) {
     for (const auto& s : assets.sounds) store.addClip(s);
     for (const auto& s : assets.sprites) store.addSprite(s);
+    for (const auto& a : assets.animations) store.addAnimation(a);
 }
 
 }  // namespace mx

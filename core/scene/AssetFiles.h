@@ -1,5 +1,6 @@
 // Assets described as text (assets/*.json): sounds by name and length, sprites by name, size,
-// an optional colour and an optional picture file.
+// an optional colour and an optional picture file, and the animation clips of each animator
+// controller.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,7 @@ class DataError;
 struct AssetList {
     std::vector<AudioClip> sounds;
     std::vector<Sprite> sprites;
+    std::vector<AnimationSet> animations;
 };
 
 /// Reads one asset file and appends its entries to `into`. Malformed entries and names that

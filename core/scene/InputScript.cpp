@@ -265,8 +265,15 @@ std::map<std::string, ScriptVerb> builtInVerbs() {
                     [](ScriptHost& h, const Args& a) {
                         scriptedPlatform(h).reachabilityValue = toReachability(a[0]);
                     }};
-    v["language"] = {1, 1, "language NAME", none, [](ScriptHost& h, const Args& a) {
-                         scriptedPlatform(h).languageValue = a[0];
+    v["language"] = {1, 1, "language NAME",
+                     [](const Args& a) {
+                         std::string name;
+                         if (!languageNamed(a[0], name))
+                             throw std::invalid_argument("unknown language " + quoteText(a[0]) +
+                                                         " (a code or name: es, Spanish, en, ...)");
+                     },
+                     [](ScriptHost& h, const Args& a) {
+                         (void)languageNamed(a[0], scriptedPlatform(h).languageValue);
                      }};
     v["platform"] = {
         1, 1, "platform NAME",

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 
+#include "core/media/AudioSource.h"
 #include "core/media/Camera.h"
 #include "core/object/Transform.h"
 #include "core/protocols/Brisko.h"
@@ -107,6 +108,14 @@ int HeadlessRun::prepare() {
     if (!parseRuntimePlatform(options_.platform, runtime)) {
         err_ << "morbelix: unknown running platform \"" << options_.platform
              << "\" (android, ios, linux, windows, macos, web)\n";
+        return kExitBadArguments;
+    }
+    // The language is given by code or name ("es", "es_ES", "Spanish"); the game sees its name.
+    if (std::string name; languageNamed(options_.language, name)) {
+        options_.language = name;
+    } else {
+        err_ << "morbelix: unknown language " << quoteText(options_.language)
+             << " (a code or name: " << knownLanguages() << ")\n";
         return kExitBadArguments;
     }
     if (!options_.inputScript.empty()) {
@@ -216,6 +225,8 @@ int HeadlessRun::prepare() {
         data_ = data;
         installGameData(engine, data_, std::move(extra));
         if (services_.screen) engine.setScreen(services_.screen(engine));
+        if (services_.audio) engine.mixer().setOutput(services_.audio(engine));
+        if (services_.beforeLoad) services_.beforeLoad(engine);
         engine.loadSceneNow(startIndex);
     } catch (const LoadError& e) {
         err_ << e.what() << "\n";

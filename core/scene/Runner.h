@@ -20,6 +20,7 @@
 
 namespace mx {
 
+class AudioOutput;
 struct GameData;
 
 /// Exit codes of a run.
@@ -93,6 +94,13 @@ struct RunServices {
     std::function<std::unique_ptr<FileWatch>()> fileWatch;
     /// Called after every good reload of `watch` (scene or assets), before the next frame.
     std::function<void(Engine& engine)> afterReload;
+    /// Opens where sound is heard, once the assets are known and before the first scene loads,
+    /// so that the first scene's music and cues play from its first frame. Empty, or a null
+    /// answer: silent.
+    std::function<std::shared_ptr<AudioOutput>(Engine& engine)> audio;
+    /// Called once the services and the data are set, just before the first scene loads (the
+    /// front end restores what it keeps of earlier sessions here).
+    std::function<void(Engine& engine)> beforeLoad;
     /// Called before every frame, after the script's commands, with the frames run so far:
     /// a player of its own (the autopilot) feeds the input here.
     std::function<void(Engine& engine, std::int64_t framesRun)> beforeFrame;

@@ -18,6 +18,13 @@ enum class RuntimePlatform { android, ios, linux, windows, macos, web };
 const char* runtimePlatformName(RuntimePlatform p);
 bool parseRuntimePlatform(const std::string& name, RuntimePlatform& out);
 
+/// The system language that a name or code stands for, as the game compares it: "Spanish",
+/// "spanish", "es", "ES", "es_ES", "es-AR" and "es_ES.UTF-8" all give "Spanish". False for
+/// anything else (an empty text, "Klingon", "xx_YY"), leaving `out` as it was.
+bool languageNamed(const std::string& text, std::string& out);
+/// The language names languageNamed() knows, for messages: "Spanish (es), English (en), ...".
+std::string knownLanguages();
+
 /// Local calendar date and time (from the device clock; only for names and display, never
 /// for game timing).
 struct LocalDateTime {

@@ -127,6 +127,18 @@ void SequenceRunner::cancelTimer(const Behaviour& owner, std::string_view name, 
         if (t.ownerKey == &owner && (all || t.name == name)) t.cancelled = true;
 }
 
+std::size_t SequenceRunner::runningCount() const {
+    std::size_t n = 0;
+    for (const auto& r : running_) n += !r->stopped && !r->freed;
+    return n;
+}
+
+std::size_t SequenceRunner::timerCount() const {
+    std::size_t n = 0;
+    for (const Timer& t : timers_) n += !t.cancelled;
+    return n;
+}
+
 bool SequenceRunner::hasTimer(const Behaviour& owner, std::string_view name) const {
     for (const auto& t : timers_)
         if (!t.cancelled && t.ownerKey == &owner && (name.empty() || t.name == name)) return true;

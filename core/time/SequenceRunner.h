@@ -32,6 +32,9 @@ public:
     void addTimer(Behaviour& owner, std::string name, float delay, float repeat);
     void cancelTimer(const Behaviour& owner, std::string_view name, bool all = false);
     [[nodiscard]] bool hasTimer(const Behaviour& owner, std::string_view name) const;
+    /// Routines running (not yet ended or stopped) and named timers due, over every object.
+    [[nodiscard]] std::size_t runningCount() const;
+    [[nodiscard]] std::size_t timerCount() const;
 
     /// Fires the timers that are due at the current game time.
     void fireTimers();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Engine.h"
+#include "core/media/AudioSource.h"
 #include "core/ui/Characters.h"
 
 namespace mx {
@@ -28,7 +29,10 @@ bool Button::click() {
 }
 
 void Button::describe(Describe<Button>& d) {
-    d.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+    d.field("interactable", &Button::interactable)
+        .field("back", &Button::back)
+        .field("onClick", &Button::onClick)
+        .field("anyInput", &Button::anyInput);
 }
 
 void Slider::setValue(float v) {
@@ -42,17 +46,25 @@ void Slider::setValue(float v) {
 
 void Slider::setValueQuiet(float v) { value_ = std::clamp(v, minValue, maxValue); }
 
+void Slider::onActiveChanged(bool on) {
+    float level = 0;
+    if (on && !mixerParameter.empty() && engine().mixer().getFloat(mixerParameter, level))
+        setValueQuiet(level);
+}
+
 void Slider::describe(Describe<Slider>& d) {
     d.field("minValue", &Slider::minValue)
         .field("maxValue", &Slider::maxValue)
         .property("value", &Slider::value, &Slider::setValueQuiet)
-        .field("onValueChanged", &Slider::onValueChanged);
+        .field("onValueChanged", &Slider::onValueChanged)
+        .field("mixerParameter", &Slider::mixerParameter);
 }
 
 void Text::describe(Describe<Text>& d) {
     d.field("text", &Text::text)
         .field("color", &Text::color)
         .field("fontSize", &Text::fontSize)
+        .field("outlineColor", &Text::outlineColor)
         .field("rect", &Text::rect);
 }
 

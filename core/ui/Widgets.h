@@ -36,7 +36,13 @@ private:
 class Button final : public Component {
 public:
     bool interactable = true;
+    /// The screen's way back: Escape or a controller's B presses it while the keys work the
+    /// screen's widgets (the desktop front end).
+    bool back = false;
     std::vector<UiBinding> onClick;
+    /// Pressed by any key, click, touch or a controller's Start anywhere on the screen (the
+    /// desktop front end), as a title screen's "go on" button is.
+    bool anyInput = false;
     /// Simulates a click (input scripts, the desktop front end). Returns false when the
     /// button is inactive, disabled or not interactable.
     bool click();
@@ -48,12 +54,19 @@ class Slider final : public Component {
 public:
     float minValue = 0, maxValue = 1;
     std::vector<ValueBinding> onValueChanged;
+    /// The audio mixer parameter the slider stands for ("volMusica"): each time the slider
+    /// comes on (its scene loads, its panel opens) it shows the parameter's current level,
+    /// without running its bindings. Empty: the slider keeps its own value.
+    std::string mixerParameter;
     [[nodiscard]] float value() const { return value_; }
     /// Sets the value (clamped); bindings run when it changed and the slider is live.
     void setValue(float v);
     /// Sets the value without running bindings (scene load).
     void setValueQuiet(float v);
     static void describe(Describe<Slider>& d);
+
+protected:
+    void onActiveChanged(bool on) override;
 
 private:
     float value_ = 0;
@@ -65,7 +78,11 @@ public:
     std::string text;
     Color color;
     int fontSize = 24;
-    /// Box the text is centred in, canvas units as for Image::rect.
+    /// A line drawn round each letter in this colour, so that the text reads on any
+    /// background (the HUD); transparent: none.
+    Color outlineColor{0, 0, 0, 0};
+    /// Box the text is centred in, canvas units as for Image::rect. A text too long for it is
+    /// broken into lines at its blanks, or drawn smaller, by the front end.
     glm::vec4 rect{0, 0, 400, 60};
     static void describe(Describe<Text>& d);
 };

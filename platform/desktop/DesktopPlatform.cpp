@@ -25,14 +25,6 @@ namespace mx {
 
 namespace {
 
-/// Language codes (ISO 639-1) and the names the game compares against.
-constexpr std::pair<const char*, const char*> kLanguages[] = {
-    {"es", "Spanish"}, {"en", "English"}, {"ca", "Catalan"},    {"fr", "French"},
-    {"de", "German"},  {"it", "Italian"}, {"pt", "Portuguese"}, {"nl", "Dutch"},
-    {"eu", "Basque"},  {"ru", "Russian"}, {"pl", "Polish"},     {"ja", "Japanese"},
-    {"zh", "Chinese"}, {"ko", "Korean"},  {"ar", "Arabic"},     {"sv", "Swedish"},
-};
-
 constexpr const char* kSchemes[] = {"http:", "https:", "mailto:", "market:"};
 
 bool startsWithNoCase(const std::string& text, const char* prefix) {
@@ -65,17 +57,13 @@ DesktopPlatform::DesktopPlatform(std::string dataFolder, Launcher launcher)
 DesktopPlatform::~DesktopPlatform() { reapChildren(); }
 
 std::string DesktopPlatform::languageOfLocale(const std::string& locale) {
-    std::string code;
-    for (char c : locale) {
-        if (!std::isalpha(static_cast<unsigned char>(c))) break;
-        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    for (const auto& [iso, name] : kLanguages)
-        if (code == iso) return name;
-    return "English";
+    std::string name = "English";
+    (void)languageNamed(locale, name);
+    return name;
 }
 
 std::string DesktopPlatform::language() const {
+    if (!chosenLanguage_.empty()) return chosenLanguage_;
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(var);
         if (value && *value) return languageOfLocale(value);

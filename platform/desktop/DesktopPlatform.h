@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/services/Platform.h"
@@ -28,8 +29,11 @@ public:
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
-    /// The language of the locale in LC_ALL, LC_MESSAGES or LANG (the first one set).
+    /// The language chosen with setLanguage(), else that of the locale in LC_ALL, LC_MESSAGES
+    /// or LANG (the first one set).
     [[nodiscard]] std::string language() const override;
+    /// The language the game sees instead of the locale's ("Spanish"); empty: the locale's.
+    void setLanguage(std::string name) { chosenLanguage_ = std::move(name); }
     /// LocalNetwork when a network interface other than loopback is up with an address.
     [[nodiscard]] Reachability reachability() const override;
     [[nodiscard]] RuntimePlatform runtime() const override { return RuntimePlatform::linux; }
@@ -61,6 +65,7 @@ private:
     void reapChildren();
 
     std::string dataFolder_;
+    std::string chosenLanguage_;
     Launcher launcher_;            ///< empty: spawn xdg-open ourselves
     std::vector<pid_t> children_;  ///< started xdg-open processes not yet reaped
 };

@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/WindowSize.h"
 
 namespace mx {
 
@@ -77,7 +78,36 @@ private:
     SdlInput& input_;
 };
 
+// The window's place and size before it went fullscreen, to come back to: without a window
+// manager nothing else restores them, and the picture would be drawn for the old size.
+struct Windowed {
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    WindowSize size;
+    static Windowed of(SDL_Window* w) {
+        Windowed s;
+        SDL_GetWindowPosition(w, &s.x, &s.y);
+        SDL_GetWindowSize(w, &s.size.width, &s.size.height);
+        return s;
+    }
+};
+
+void toggleFullscreen(SDL_Window* window, Windowed& windowed) {
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) {
+        windowed = Windowed::of(window);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, windowed.size.width, windowed.size.height);
+    SDL_SetWindowPosition(window, windowed.x, windowed.y);
+}
+
 }  // namespace
+
+std::shared_ptr<AudioOutput> openWindowAudio(Engine& engine, std::ostream& err) {
+    return SdlAudio::open(engine, err);
+}
 
 struct WindowSession::State {
     State(Engine& e, const WindowOptions& o) : engine(e), options(o), apply(e) {}
@@ -86,7 +116,7 @@ struct WindowSession::State {
     SdlVideo video;
     WindowPtr window;
     RendererPtr renderer;
-    std::shared_ptr<SdlAudio> audio;
+    SdlAudio* audio = nullptr;  // the mixer's output (see openWindowAudio), not owned
     EngineInput apply;
     std::unique_ptr<InputRecorder> recorder;
     std::unique_ptr<SdlInput> input;
@@ -94,6 +124,7 @@ struct WindowSession::State {
     Uint64 last = 0;
     double ticks = 1;
     std::int64_t n = 0;
+    Windowed windowed;
     bool open = true;
     int result = 0;  ///< what runWindow() returns
 };
@@ -108,8 +139,14 @@ std::unique_ptr<WindowSession> WindowSession::open(Engine& engine, const WindowO
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The first window fits the display; a size given by the caller is taken as it is.
+    WindowSize first{options.width, options.height};
+    if (SDL_Rect usable; !options.width && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        first = firstWindowSize(usable.w, usable.h);
+    else if (!options.width)
+        first = {};
     s.window.reset(SDL_CreateWindow("Morbelix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.width, options.height,
+                                    first.width, first.height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!s.window) {
@@ -117,6 +154,7 @@ std::unique_ptr<WindowSession> WindowSession::open(Engine& engine, const WindowO
         return nullptr;
     }
     SDL_SetWindowMinimumSize(s.window.get(), 320, 180);
+    if (!options.fullscreen) s.windowed = Windowed::of(s.window.get());
     SDL_StopTextInput();  // typed text is taken only while a text field is being edited
     s.renderer.reset(SDL_CreateRenderer(s.window.get(), -1,
                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -128,8 +166,9 @@ std::unique_ptr<WindowSession> WindowSession::open(Engine& engine, const WindowO
     }
     if (options.record)
         s.recorder = std::make_unique<InputRecorder>(engine, s.apply, *options.record);
-    s.audio = SdlAudio::open(engine, err);
-    engine.mixer().setOutput(s.audio);
+    // The sound device was opened before the first scene loaded (see openWindowAudio), so its
+    // music is already playing; the window only keeps the volumes in line with the mixer.
+    s.audio = dynamic_cast<SdlAudio*>(engine.mixer().output());
     s.input = std::make_unique<SdlInput>(engine);
     auto owned = std::make_unique<WindowScreen>(engine, s.window.get(), s.renderer.get(), *s.input);
     s.screen = owned.get();
@@ -143,7 +182,6 @@ WindowSession::~WindowSession() {
     if (!state_) return;
     // The window goes: the engine's screen draws nothing from now on.
     if (state_->screen) state_->engine.setScreen(std::make_unique<HeadlessScreen>());
-    state_->engine.mixer().setOutput(nullptr);
 }
 
 bool WindowSession::frame(std::ostream& err) {
@@ -167,8 +205,7 @@ bool WindowSession::frame(std::ostream& err) {
                                e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
                               (e.key.keysym.mod & KMOD_ALT)));
         if (toggle) {
-            const bool full = SDL_GetWindowFlags(s.window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(s.window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            toggleFullscreen(s.window.get(), s.windowed);
             continue;
         }
         // A rewarded video on screen is skipped by Escape or a click, and takes nothing else.
@@ -190,8 +227,7 @@ bool WindowSession::frame(std::ostream& err) {
     s.last = now;
     dt = std::clamp(dt, 1.0f / 1000, kMaxFrameDelta);
     sink.frameDelta(dt);
-    engine.ads().tick(dt);
-    engine.frame(dt);
+    engine.frame(dt);                // which also runs the advert on screen
     if (s.audio) s.audio->update();  // also remakes sounds whose recipes were reloaded
     if (!options.screenshotFile.empty() &&
         (engine.quitRequested() || (options.frames && n + 1 == *options.frames))) {

@@ -12,11 +12,14 @@
 
 namespace mx {
 
+class AudioOutput;
 class Engine;
 class InputSink;
 
 struct WindowOptions {
-    int width = 1280, height = 720;
+    /// The first window's size in points; 0: the largest 16:9 window within 90 % of the
+    /// display's usable area (see WindowSize.h).
+    int width = 0, height = 0;
     bool fullscreen = false;
     std::optional<std::int64_t> frames;  ///< stop after this many frames (tests); none: play on
     std::ostream* record = nullptr;      ///< write the session's input here as an input script
@@ -33,6 +36,10 @@ struct WindowOptions {
 /// What runWindow() returns besides 0.
 inline constexpr int kWindowNotOpened = 1;     ///< no window could be opened
 inline constexpr int kWindowOutputFailed = 4;  ///< the screenshot could not be written
+/// The sound device for a window session, to be opened before the first scene loads (the
+/// runner's audio service) so that the scene's music plays from its first frame. Null, after
+/// one line on `err`, on a machine without a device.
+[[nodiscard]] std::shared_ptr<AudioOutput> openWindowAudio(Engine& engine, std::ostream& err);
 
 /// Plays the engine's loaded scene in a window until the player closes it, the game quits or
 /// the frames are over. Returns 0, or one of the codes above after a line on `err`.

@@ -17,6 +17,55 @@ float stickValue(Sint16 raw) {
     return std::abs(v) < SdlInput::kDeadZone ? 0 : v;
 }
 
+std::optional<MenuKeys::Action> keyAction(SDL_Scancode sc) {
+    using A = MenuKeys::Action;
+    switch (sc) {
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_W:
+            return A::Up;
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_S:
+            return A::Down;
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_A:
+            return A::Left;
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_D:
+            return A::Right;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+        case SDL_SCANCODE_SPACE:
+            return A::Press;
+        case SDL_SCANCODE_ESCAPE:
+            return A::Back;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<MenuKeys::Action> padAction(int b) {
+    using A = MenuKeys::Action;
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return A::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return A::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return A::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return A::Right;
+        case SDL_CONTROLLER_BUTTON_A:
+            return A::Press;
+        case SDL_CONTROLLER_BUTTON_B:
+            return A::Back;
+        default:
+            return std::nullopt;
+    }
+}
+
+// A stick pushed past half its reach on one axis, as a focus step.
+constexpr float kStickStep = 0.5f;
+
 // The stronger of two readings of an axis.
 float stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
 
@@ -46,6 +95,21 @@ void SdlInput::clickByName(const char* name, InputSink& sink) {
         if (auto* b = o->get<Button>(); b && b->isLive() && b->interactable) sink.click(*b);
 }
 
+void SdlInput::pressAnyInputButton(InputSink& sink) {
+    for (SceneObject* o : engine_.objects())
+        if (auto* b = o->get<Button>(); b && b->anyInput && b->isLive() && b->interactable) {
+            sink.click(*b);
+            return;
+        }
+}
+
+bool SdlInput::menuAction(std::optional<MenuKeys::Action> action, InputSink& sink) {
+    if (!action || !menu_.active(engine_) || !menu_.act(*action, engine_, sink, touch_))
+        return false;
+    focusChanged(sink);  // a press on a text field opens it for typing
+    return true;
+}
+
 void SdlInput::endEdit(InputSink& sink) {
     if (!editing_) return;
     SceneObject* o = engine_.objectById(editing_);
@@ -63,8 +127,16 @@ void SdlInput::focusChanged(InputSink& sink) {
     if (SceneObject* o = now ? engine_.objectById(now) : nullptr) {
         editing_ = now;
         text_ = o->get<InputField>() ? o->get<InputField>()->text : "";
+        fieldSeen_ = text_;
         SDL_StartTextInput();
     }
+}
+
+void SdlInput::followFields() {
+    if (!editing_) return;
+    SceneObject* o = engine_.objectById(editing_);
+    const InputField* f = o ? o->get<InputField>() : nullptr;
+    if (f && f->text != fieldSeen_) text_ = fieldSeen_ = f->text;
 }
 
 void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
@@ -86,7 +158,11 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
                 return;
             }
             if (e.key.repeat) return;
+            // Taken by the focus, the key is not held for play.
+            if (menuAction(keyAction(sc), sink)) return;
             keys_.insert(sc);
+            pressAnyInputButton(sink);
+            touch_.hide();
             // The game pauses on the key "p"; Escape pauses too, and is passed on by its name.
             if (sc == SDL_SCANCODE_P || sc == SDL_SCANCODE_ESCAPE) sink.key("p");
             if (sc == SDL_SCANCODE_ESCAPE) sink.key("escape");
@@ -121,7 +197,10 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
                                                           static_cast<float>(e.motion.y)})
                                : viewport_.canvasOfPoint({static_cast<float>(e.button.x),
                                                           static_cast<float>(e.button.y)});
-            if (e.type == SDL_MOUSEBUTTONDOWN) touch_.down(-1, p, engine_, sink);
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                pressAnyInputButton(sink);
+                touch_.down(-1, p, engine_, sink);
+            }
             if (e.type == SDL_MOUSEMOTION) touch_.move(-1, p, engine_, sink);
             if (e.type == SDL_MOUSEBUTTONUP) touch_.up(-1, p, engine_, sink);
             focusChanged(sink);
@@ -134,7 +213,10 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             const Vec2 p = viewport_.canvasOf({e.tfinger.x * static_cast<float>(pixelW_),
                                                e.tfinger.y * static_cast<float>(pixelH_)});
             const auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) touch_.down(id, p, engine_, sink);
+            if (e.type == SDL_FINGERDOWN) {
+                pressAnyInputButton(sink);
+                touch_.down(id, p, engine_, sink);
+            }
             if (e.type == SDL_FINGERMOTION) touch_.move(id, p, engine_, sink);
             if (e.type == SDL_FINGERUP) touch_.up(id, p, engine_, sink);
             focusChanged(sink);
@@ -153,9 +235,17 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
             return;
         case SDL_CONTROLLERAXISMOTION: {
             Pad& pad = pads_[e.caxis.which];
+            if (stickValue(e.caxis.value) != 0) touch_.hide();
+            const Vec2 was = pad.stick;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) pad.stick.x = stickValue(e.caxis.value);
             // SDL's y grows downwards; the game's upwards.
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) pad.stick.y = -stickValue(e.caxis.value);
+            // Pushed past the step on an axis: one move of the focus.
+            using A = MenuKeys::Action;
+            if (std::abs(pad.stick.x) > kStickStep && std::abs(was.x) <= kStickStep)
+                menuAction(pad.stick.x > 0 ? A::Right : A::Left, sink);
+            if (std::abs(pad.stick.y) > kStickStep && std::abs(was.y) <= kStickStep)
+                menuAction(pad.stick.y > 0 ? A::Up : A::Down, sink);
             return;
         }
         case SDL_CONTROLLERBUTTONDOWN:
@@ -166,8 +256,14 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
                 pad.buttons.erase(b);
                 return;
             }
+            // A controller does not type: what the keyboard typed is kept before it acts.
+            touch_.setFocusedField(0);
+            endEdit(sink);
+            if (menuAction(padAction(b), sink)) return;
             pad.buttons.insert(b);
+            touch_.hide();
             if (b == SDL_CONTROLLER_BUTTON_START) {
+                pressAnyInputButton(sink);
                 sink.key("p");
                 sink.key("escape");
             }
@@ -187,6 +283,8 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
 }
 
 void SdlInput::update(InputSink& sink) {
+    followFields();
+    selected_ = menu_.selected(engine_);
     const float kbX = (keyHeld({SDL_SCANCODE_RIGHT, SDL_SCANCODE_D}) ? 1.0f : 0.0f) -
                       (keyHeld({SDL_SCANCODE_LEFT, SDL_SCANCODE_A}) ? 1.0f : 0.0f);
     const float kbY = (keyHeld({SDL_SCANCODE_UP, SDL_SCANCODE_W}) ? 1.0f : 0.0f) -
@@ -234,6 +332,7 @@ void SdlInput::update(InputSink& sink) {
 UiState SdlInput::uiState(bool caretOn) const {
     UiState s;
     s.pressed = touch_.pressedObject();
+    s.selected = editing_ ? 0 : selected_;
     s.focused = editing_;
     s.caretOn = caretOn;
     s.editing = text_;

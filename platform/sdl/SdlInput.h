@@ -3,7 +3,9 @@
 // Shift for "Jump"; M for the magic button; P and Escape for pause), mouse and touch on the
 // on-screen controls (see TouchControls), and game controllers through SDL's game-controller
 // API, plugged in and out at any time (left stick or pad for the axes, A "Fire1", B or X
-// "Jump", Y the magic button, Start pause).
+// "Jump", Y the magic button, Start pause). Where no player is in play the arrows, WASD, the
+// pad and the stick move a focus over the screen's widgets instead, Enter, Space or A press,
+// Escape or B go back (see MenuKeys).
 #pragma once
 
 #include <SDL.h>
@@ -11,9 +13,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "platform/sdl/MenuKeys.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TouchControls.h"
 #include "platform/sdl/Viewport.h"
@@ -40,6 +44,7 @@ public:
     void update(InputSink& sink);
 
     [[nodiscard]] TouchControls& touch() { return touch_; }
+    [[nodiscard]] MenuKeys& menuKeys() { return menu_; }
     [[nodiscard]] const TouchControls& touch() const { return touch_; }
     /// The canvas look of held buttons and the text being typed.
     [[nodiscard]] UiState uiState(bool caretOn) const;
@@ -53,13 +58,23 @@ private:
         std::set<int> buttons;  // SDL_GameControllerButton values held
     };
     void clickByName(const char* name, InputSink& sink);
+    /// Presses the screen's "any input" button (a title's go-on button), if one is live.
+    void pressAnyInputButton(InputSink& sink);
+    /// A key or pad button as a focus action, when the keys work the widgets and the action
+    /// found something to do.
+    bool menuAction(std::optional<MenuKeys::Action> action, InputSink& sink);
     void focusChanged(InputSink& sink);
     void endEdit(InputSink& sink);
+    /// Text the game writes into the field being typed into (an on-screen keyboard's keys)
+    /// becomes what is being typed.
+    void followFields();
     [[nodiscard]] bool keyHeld(std::initializer_list<SDL_Scancode> keys) const;
     [[nodiscard]] bool padHeld(std::initializer_list<int> buttons) const;
 
     Engine& engine_;
     TouchControls touch_;
+    MenuKeys menu_;
+    std::uint64_t selected_ = 0;  // the focused widget drawn with its frame
     Viewport viewport_;
     int pixelW_ = 1920, pixelH_ = 1080;
     std::set<SDL_Scancode> keys_;
@@ -69,6 +84,7 @@ private:
     std::map<std::string, bool> buttons_{{"Fire1", false}, {"Jump", false}};
     std::uint64_t editing_ = 0;  // the text field being typed into
     std::string text_;
+    std::string fieldSeen_;  // the field's text as last seen while typing
 };
 
 }  // namespace mx

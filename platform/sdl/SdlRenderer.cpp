@@ -135,9 +135,9 @@ const SdlRenderer::Made* SdlRenderer::picture(const Sprite& sprite, int w, int h
     return it->second.texture ? &it->second : nullptr;
 }
 
-TTF_Font* SdlRenderer::font(int pixels) {
+TTF_Font* SdlRenderer::font(int pixels, int outline) {
     pixels = std::clamp(pixels, 4, 400);
-    auto it = fonts_.find(pixels);
+    auto it = fonts_.find({pixels, outline});
     if (it != fonts_.end()) return it->second.get();
     FontPtr f(TTF_OpenFont(fontFile_.c_str(), pixels));
     if (!f && !fontWarned_) {
@@ -145,8 +145,9 @@ TTF_Font* SdlRenderer::font(int pixels) {
                   << "\n";
         fontWarned_ = true;
     }
+    if (f && outline > 0) TTF_SetFontOutline(f.get(), outline);
     TTF_Font* font = f.get();
-    if (f) fonts_[pixels] = std::move(f);
+    if (f) fonts_[{pixels, outline}] = std::move(f);
     return font;
 }
 
@@ -241,32 +242,109 @@ void SdlRenderer::quad(const DrawItem& d, const Viewport& v) {
     }
 }
 
+namespace {
+constexpr float kLabelWidthShare = 0.92f;
+
+std::uint32_t packed(Color c) {
+    return static_cast<std::uint32_t>(byte(c.r)) << 24 |
+           static_cast<std::uint32_t>(byte(c.g)) << 16 |
+           static_cast<std::uint32_t>(byte(c.b)) << 8 | static_cast<std::uint32_t>(byte(c.a));
+}
+}  // namespace
+
+const SdlRenderer::Made* SdlRenderer::line(const std::string& text, int px, Color fill,
+                                           Color outline) {
+    // An outlined line bakes both colours; a plain one is white, tinted as it is drawn.
+    const bool outlined = outline.a > 0;
+    const TextKey key{text, px, outlined ? packed(outline) : 0, outlined ? packed(fill) : 0};
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TTF_Font* f = font(px);
+        if (!f) return nullptr;
+        const SDL_Color white{255, 255, 255, 255};
+        const SDL_Color inner{static_cast<Uint8>(byte(fill.r)), static_cast<Uint8>(byte(fill.g)),
+                              static_cast<Uint8>(byte(fill.b)), 255};
+        SurfacePtr s(TTF_RenderUTF8_Blended(f, text.c_str(), outlined ? inner : white));
+        if (!s) return nullptr;
+        if (outlined) {
+            const int width = textOutlinePixels(px);
+            TTF_Font* o = font(px, width);
+            const SDL_Color edge{static_cast<Uint8>(byte(outline.r)),
+                                 static_cast<Uint8>(byte(outline.g)),
+                                 static_cast<Uint8>(byte(outline.b)), 255};
+            SurfacePtr back(o ? TTF_RenderUTF8_Blended(o, text.c_str(), edge) : nullptr);
+            if (back) {
+                SDL_Rect at{width, width, s->w, s->h};
+                SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(s.get(), nullptr, back.get(), &at);
+                s = std::move(back);
+            }
+        }
+        Made t{TexturePtr(SDL_CreateTextureFromSurface(renderer_, s.get())), s->w, s->h, frame_};
+        it = texts_.emplace(key, std::move(t)).first;
+    }
+    it->second.used = frame_;
+    return &it->second;
+}
+
+FittedText SdlRenderer::fit(const std::string& text, float boxW, float boxH, int px) {
+    const FitKey key{text, px, static_cast<int>(boxW), static_cast<int>(boxH)};
+    auto it = fitted_.find(key);
+    if (it != fitted_.end()) return it->second;
+    if (fitted_.size() > 4096) fitted_.clear();
+    TextMeasure m{[this](const std::string& line, int size) {
+                      int w = 0, h = 0;
+                      if (TTF_Font* f = font(size)) TTF_SizeUTF8(f, line.c_str(), &w, &h);
+                      return w;
+                  },
+                  [this](int size) {
+                      TTF_Font* f = font(size);
+                      return f ? TTF_FontHeight(f) : size;
+                  }};
+    return fitted_.emplace(key, fitText(text, boxW, boxH, px, m)).first->second;
+}
+
+FittedText SdlRenderer::layoutOf(const DrawItem& d, const Viewport& v) {
+    const int asked = std::max(4, static_cast<int>(std::lround(d.fontSize * v.scale())));
+    const Vec2 box = d.size * v.scale();
+    // A label fits its box, wrapped or smaller; a field being typed in stays one line.
+    if (d.alignLeft || d.caret || d.text.empty())
+        return FittedText{asked, {d.text}, 0, asked, true};
+    // A little air at the sides, so that a label in a framed sign keeps off the frame; a
+    // label that needs it all takes the whole box.
+    FittedText f = fit(d.text, box.x * kLabelWidthShare, box.y, asked);
+    if (!f.fits) f = fit(d.text, box.x, box.y, asked);
+    return f;
+}
+
 void SdlRenderer::text(const DrawItem& d, const Viewport& v) {
-    const int px = std::max(4, static_cast<int>(std::lround(d.fontSize * v.scale())));
+    const int asked = std::max(4, static_cast<int>(std::lround(d.fontSize * v.scale())));
     const Vec2 centre = v.pixelOf(d.centre);
     const Vec2 box = d.size * v.scale();
     float x = d.alignLeft ? centre.x - box.x / 2 : centre.x;
-    float w = 0, h = static_cast<float>(px);
-    if (!d.text.empty()) {
-        auto it = texts_.find({d.text, px});
-        if (it == texts_.end()) {
-            TTF_Font* f = font(px);
-            SurfacePtr s(f ? TTF_RenderUTF8_Blended(f, d.text.c_str(), {255, 255, 255, 255})
-                           : nullptr);
-            if (!s) return;
-            Made t{TexturePtr(SDL_CreateTextureFromSurface(renderer_, s.get())), s->w, s->h,
-                   frame_};
-            it = texts_.emplace(TextKey{d.text, px}, std::move(t)).first;
+    float w = 0, h = static_cast<float>(asked);
+    const FittedText f = layoutOf(d, v);
+    const float lineH =
+        f.lines.size() > 1 ? static_cast<float>(f.height) / static_cast<float>(f.lines.size()) : 0;
+    float top = centre.y - lineH * static_cast<float>(f.lines.size() - 1) / 2;
+    for (const std::string& text : f.lines) {
+        if (text.empty()) continue;
+        const Made* made = line(text, f.pixels, d.color, d.outline);
+        if (!made) return;
+        w = static_cast<float>(made->w);
+        h = static_cast<float>(made->h);
+        const float left = d.alignLeft ? x : x - w / 2;
+        SDL_Texture* tex = made->texture.get();
+        if (d.outline.a > 0) {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, byte(d.color.a));
+        } else {
+            SDL_SetTextureColorMod(tex, byte(d.color.r), byte(d.color.g), byte(d.color.b));
+            SDL_SetTextureAlphaMod(tex, byte(d.color.a));
         }
-        it->second.used = frame_;
-        w = static_cast<float>(it->second.w);
-        h = static_cast<float>(it->second.h);
-        if (!d.alignLeft) x -= w / 2;
-        SDL_Texture* tex = it->second.texture.get();
-        SDL_SetTextureColorMod(tex, byte(d.color.r), byte(d.color.g), byte(d.color.b));
-        SDL_SetTextureAlphaMod(tex, byte(d.color.a));
-        SDL_FRect dst{x, centre.y - h / 2, w, h};
+        SDL_FRect dst{left, top - h / 2, w, h};
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        top += lineH;
     }
     if (d.caret) {
         SDL_SetRenderDrawColor(renderer_, byte(d.color.r), byte(d.color.g), byte(d.color.b), 255);
@@ -333,6 +411,7 @@ void SdlRenderer::draw(const std::vector<DrawItem>& items, const Viewport& v,
     for (std::size_t i = end; i < items.size(); ++i) draw(items[i], v);
     dropUnused(pictures_, frame_);
     dropUnused(texts_, frame_);
+    if (frame_ % 600 == 0) fitted_.clear();
 }
 
 }  // namespace mx

@@ -18,12 +18,15 @@
 #include "core/render/ScreenEffects.h"
 #include "platform/sdl/PostEffects.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/TextFit.h"
 #include "platform/sdl/Viewport.h"
 
 namespace mx {
 
 /// The bundled font: DejaVu Sans Bold from fonts-dejavu-core.
 [[nodiscard]] std::string defaultFontFile();
+/// Width of a text's outline at a font size in pixels: about a twelfth of the size, at least 1.
+[[nodiscard]] inline int textOutlinePixels(int pixels) { return pixels >= 24 ? pixels / 12 : 1; }
 
 class SdlRenderer {
 public:
@@ -44,6 +47,9 @@ public:
         pictures_.clear();
         warned_.clear();
     }
+    /// How a text item is laid out in the viewport: a label on one line at its size when it
+    /// fits its box, else wrapped, else smaller (see fitText); an input field as it is.
+    [[nodiscard]] FittedText layoutOf(const DrawItem& item, const Viewport& viewport);
     /// Sky behind everything.
     Color background{0.55f, 0.78f, 0.95f, 1};
 
@@ -51,8 +57,18 @@ private:
     struct TextKey {
         std::string text;
         int size;
+        std::uint32_t outline = 0;  // 0: plain white, tinted as drawn; else fill and outline RGBA
+        std::uint32_t fill = 0;
         bool operator<(const TextKey& o) const {
-            return size != o.size ? size < o.size : text < o.text;
+            return std::tie(size, outline, fill, text) <
+                   std::tie(o.size, o.outline, o.fill, o.text);
+        }
+    };
+    struct FitKey {
+        std::string text;
+        int size, w, h;
+        bool operator<(const FitKey& o) const {
+            return std::tie(size, w, h, text) < std::tie(o.size, o.w, o.h, o.text);
         }
     };
     /// A texture made for the frames: a picture at a size, or a line of text.
@@ -69,9 +85,13 @@ private:
     /// `mirrored`: the picture flipped left to right, made once, so that a sprite facing left
     /// is a plain copy too (the software renderer's turned copies are slow).
     const Made* picture(const Sprite& sprite, int w, int h, int drawnW, int drawnH, bool mirrored);
-    TTF_Font* font(int pixels);
+    TTF_Font* font(int pixels, int outline = 0);
+    /// One line's texture, made when first drawn.
+    const Made* line(const std::string& text, int pixels, Color fill, Color outline);
     void quad(const DrawItem& d, const Viewport& v);
     void text(const DrawItem& d, const Viewport& v);
+    /// How a label fits a box of pixels at a font size, measured with the font drawn with.
+    FittedText fit(const std::string& text, float boxW, float boxH, int pixels);
 
     SDL_Renderer* renderer_;  // not owned
     std::string fontFile_;
@@ -86,8 +106,9 @@ private:
         }
     };
     std::map<PictureKey, Made> pictures_;
-    std::map<int, FontPtr> fonts_;
+    std::map<std::pair<int, int>, FontPtr> fonts_;  // by size and outline width
     std::map<TextKey, Made> texts_;
+    std::map<FitKey, FittedText> fitted_;
     std::int64_t frame_ = 0;
     bool fontWarned_ = false;
     std::set<std::string> warned_;  // sprites whose picture could not be read

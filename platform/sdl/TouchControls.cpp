@@ -6,6 +6,7 @@
 
 #include "core/Engine.h"
 #include "core/object/Transform.h"
+#include "core/ui/UiFocus.h"
 #include "core/ui/Widgets.h"
 #include "platform/sdl/InputSink.h"
 
@@ -17,25 +18,10 @@ bool inside(const glm::vec4& r, Vec2 p) {
     return std::abs(p.x - r.x) <= r.z / 2 && std::abs(p.y - r.y) <= r.w / 2;
 }
 
-// The box a widget is touched in: an input field's own, else its object's image.
-bool boxOf(const SceneObject& o, glm::vec4& box) {
-    if (const auto* f = o.get<InputField>(); f && f->isLive()) {
-        box = f->rect;
-        return true;
-    }
-    const auto* b = o.get<Button>();
-    const auto* s = o.get<Slider>();
-    if (!(b && b->isLive()) && !(s && s->isLive())) return false;
-    const auto* img = o.get<Image>();
-    if (!img) return false;
-    box = img->rect;
-    return true;
-}
-
 void topmost(SceneObject& o, Vec2 p, SceneObject*& hit) {
     if (!o.activeInTree()) return;
     glm::vec4 box;
-    if (boxOf(o, box) && inside(box, p)) hit = &o;
+    if (widgetBox(o, box) && inside(box, p)) hit = &o;
     for (Transform* c : o.transform().children()) topmost(c->object(), p, hit);
 }
 
@@ -62,7 +48,10 @@ void TouchControls::slideTo(SceneObject& o, Vec2 canvas, InputSink& sink) {
 
 void TouchControls::down(std::int64_t finger, Vec2 p, Engine& engine, InputSink& sink) {
     Touch t;
-    if (SceneObject* w = widgetAt(engine, p)) {
+    SceneObject* w = widgetAt(engine, p);
+    // A mouse (finger -1) clicking the scene's buttons is no sign of a touch screen.
+    if (finger >= 0 || !w) shown_ = true;
+    if (w) {
         t = {Role::Widget, w->id()};
         if (w->get<Slider>()) slideTo(*w, p, sink);
         focused_ = w->get<InputField>() ? w->id() : 0;
@@ -132,6 +121,7 @@ std::uint64_t TouchControls::pressedObject() const {
 }
 
 void TouchControls::appendOverlay(Engine& engine, std::vector<DrawItem>& items) const {
+    if (!shown_) return;
     auto add = [&](const char* sprite, Vec2 centre, float size, Color flat, bool down) {
         DrawItem d;
         d.ui = true;

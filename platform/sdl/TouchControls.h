@@ -40,6 +40,13 @@ public:
     /// Every finger lifted without clicks (the window lost focus, the scene changed).
     void clear();
 
+    /// Whether the joystick and buttons are drawn: from the first finger on the screen (or a
+    /// mouse press away from the scene's UI) until keyboard or controller input hides them,
+    /// so that they cover nothing for a player who does not touch.
+    [[nodiscard]] bool shown() const { return shown_; }
+    /// Keyboard or controller input: the controls go until the screen is touched again.
+    void hide() { shown_ = false; }
+
     /// The joystick's axes, each -1 to 1, within the unit circle.
     [[nodiscard]] Vec2 stick() const { return stick_; }
     /// Whether a finger holds the on-screen "Fire1" or "Jump" button.
@@ -50,8 +57,8 @@ public:
     [[nodiscard]] std::uint64_t focusedField() const { return focused_; }
     void setFocusedField(std::uint64_t id) { focused_ = id; }
 
-    /// The joystick and buttons as pictures over the canvas (sprites "mandoBase", "mandoPalanca",
-    /// "botonDisparo", "botonSalto" when the assets have them, else flat shapes).
+    /// While shown: the joystick and buttons as pictures over the canvas (sprites "mandoBase",
+    /// "mandoPalanca", "botonDisparo", "botonSalto" when the assets have them, else flat shapes).
     void appendOverlay(Engine& engine, std::vector<DrawItem>& items) const;
 
     /// The topmost live Button, Slider or InputField whose box holds the canvas point, or null.
@@ -70,6 +77,7 @@ private:
     bool stickHeld_ = false;
     Vec2 stick_{0, 0};
     std::uint64_t focused_ = 0;
+    bool shown_ = false;
 };
 
 }  // namespace mx

@@ -186,6 +186,33 @@ TEST(DrawList, ImagesFillFromTheLeftAndButtonsShowTheirState) {
     EXPECT_EQ(itemOf(buildDrawList(w.engine, WorldView{}), bar), nullptr);
 }
 
+TEST(DrawList, TheFocusedWidgetIsFramedOutsideItsBox) {
+    World w;
+    SceneObject& button = w.object("button");
+    button.setLayer(kUiLayer);
+    button.add<Image>().rect = {100, 50, 400, 100};
+    button.add<Button>();
+    w.frames(1);
+    auto frame = [&](const UiState& u) {
+        std::vector<glm::vec4> bars;
+        for (const auto& d : buildDrawList(w.engine, WorldView{}, u))
+            if (d.object == button.id() && !d.sprite && d.color == kFocusColor)
+                bars.push_back({d.centre.x, d.centre.y, d.size.x, d.size.y});
+        return bars;
+    };
+    EXPECT_TRUE(frame({}).empty()) << "no focus, no frame";
+    UiState u;
+    u.selected = button.id();
+    const float reach = kFocusGap + kFocusThickness;
+    const float t = kFocusThickness;
+    // Top, bottom, left, right: each clear of the 400 x 100 box around (100, 50).
+    EXPECT_EQ(frame(u),
+              (std::vector<glm::vec4>{{100, 50 + 50 + reach - t / 2, 400 + 2 * reach, t},
+                                      {100, 50 - 50 - reach + t / 2, 400 + 2 * reach, t},
+                                      {100 - 200 - reach + t / 2, 50, t, 100 + 2 * reach},
+                                      {100 + 200 + reach - t / 2, 50, t, 100 + 2 * reach}}));
+}
+
 TEST(DrawList, ACanvasInTheWorldSitsOnItsObject) {
     World w;
     SceneObject& virus = w.object("virus");

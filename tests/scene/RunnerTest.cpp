@@ -243,6 +243,8 @@ TEST_F(Runner, BadArgumentsAndDataFailWithAMessage) {
     RunOptions unknownScene = optionsFor("noHay");
     RunOptions badPlatform = optionsFor("principal");
     badPlatform.platform = "Amiga";
+    RunOptions badLanguage = optionsFor("principal");
+    badLanguage.language = "Klingon";
     RunOptions missingScript = optionsFor("principal");
     missingScript.inputScript = (tmp_.path() / "nada.txt").string();
     RunOptions badScene =
@@ -254,6 +256,8 @@ TEST_F(Runner, BadArgumentsAndDataFailWithAMessage) {
     const Case cases[] = {
         {"unknown scene", unknownScene, kExitBadArguments, "no scene named \"noHay\""},
         {"bad platform", badPlatform, kExitBadArguments, "unknown running platform \"Amiga\""},
+        {"unknown language", badLanguage, kExitBadArguments,
+         "unknown language \"Klingon\" (a code or name: Spanish (es), English (en)"},
         {"missing script", missingScript, kExitBadArguments, "cannot open the input script"},
         {"bad scene file", badScene, kExitBadData, "unknown layer \"Agua\""},
         {"no build list", badRoot, kExitBadData, "build.json: cannot open the file"},
@@ -264,6 +268,31 @@ TEST_F(Runner, BadArgumentsAndDataFailWithAMessage) {
         std::ostringstream out, err;
         EXPECT_EQ(runHeadless(c.options, out, err), c.code) << c.name;
         EXPECT_THAT(err.str(), HasSubstr(c.message)) << c.name;
+    }
+}
+
+// What the game sees for a language given by code or name; anything else is refused above.
+TEST_F(Runner, TheLanguageIsGivenByCodeOrName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"es", "Spanish"},          {"es_ES", "Spanish"},   {"es-AR", "Spanish"},
+        {"es_ES.UTF-8", "Spanish"}, {"Spanish", "Spanish"}, {"spanish", "Spanish"},
+        {"en", "English"},          {"EN_gb", "English"},   {"English", "English"},
+        {"fr_FR", "French"},
+    };
+    for (const auto& [given, seen] : cases) {
+        RunOptions o = optionsFor("principal");
+        o.language = given;
+        HeadlessRun run(o, out_, err_);
+        ASSERT_EQ(run.prepare(), kExitOk) << given << ": " << err_.str();
+        EXPECT_EQ(run.engine().platform().language(), seen) << given;
+    }
+    for (const char* refused : {"", "xx", "esp", "e", "Spanish!", "C"}) {
+        RunOptions o = optionsFor("principal");
+        o.language = refused;
+        std::ostringstream err;
+        HeadlessRun run(o, out_, err);
+        EXPECT_EQ(run.prepare(), kExitBadArguments) << refused;
+        EXPECT_THAT(err.str(), HasSubstr("unknown language")) << refused;
     }
 }
 

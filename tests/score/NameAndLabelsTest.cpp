@@ -149,6 +149,24 @@ TEST(FinalScreen, TheSurvivingLabelFeedsTheResultLineAndStoresItsOwnValue) {
     }
 }
 
+TEST(FinalScreen, TheFinalSceneComingRoundAgainKeepsOneHolder) {
+    World w;
+    w.engine.setBuildList({{"final",
+                            [](Engine& e) {
+                                SceneObject& o = e.createObject("RankingPuntos");
+                                o.add<miRanking>().DatosJugador = e.dataAssets().get<Brisko>();
+                            }},
+                           {"otra", [](Engine& e) { e.createObject("Nada"); }}});
+    for (const char* scene : {"final", "otra", "final", "otra", "final"}) {
+        ASSERT_TRUE(w.engine.loadSceneNow(scene));
+        w.frames(1);
+    }
+    std::size_t holders = 0;
+    for (const SceneObject* o : w.engine.objects()) holders += o->get<miRanking>() != nullptr;
+    EXPECT_EQ(holders, 1u) << "the last one loaded takes over from the one kept";
+    EXPECT_TRUE(findObjectByPath(w.engine, "RankingPuntos")->persistent());
+}
+
 TEST(TablaRanking, RecordsThePlayersPointsSavesOnceAndShowsTheThreeEntries) {
     for (bool alEmpezar : {false, true}) {
         World w;

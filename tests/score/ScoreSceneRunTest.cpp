@@ -20,6 +20,7 @@
 #include "game/Behaviours.h"
 #include "tests/settings/TempFolder.h"
 #include "tests/support/SceneRun.h"
+#include "tests/support/ScriptedRun.h"
 
 namespace mx {
 namespace {
@@ -28,11 +29,6 @@ std::string textOf(const Engine& e, const std::string& path) {
     SceneObject* o = findObjectByPath(e, path);
     const Text* t = o ? o->get<Text>() : nullptr;
     return t ? t->text : "<no label at " + path + ">";
-}
-
-Json readDump(const std::string& file) {
-    std::ifstream in(file);
-    return in ? Json::parse(in) : Json();
 }
 
 /// The texts of the name line, the final score line and the ranking panel, in tree order.
@@ -50,35 +46,8 @@ std::vector<std::string> labels(const Json& dump) {
     return shown;
 }
 
-/// A bundled scene played from its script scenes/scripts/NAME.txt, the script's dumps going
-/// to a temporary folder, with the log, the problems and the engine kept.
-struct ScriptedRun {
-    test::TempFolder tmp;
-    std::ostringstream out, err;
-    std::unique_ptr<HeadlessRun> run;
-
-    void play(const char* scene, const char* name, double seconds) {
-        registerAll(ComponentRegistry::global());
-        ASSERT_TRUE(tmp.valid());
-        std::ifstream in(std::string(MX_DATA_DIR) + "/scenes/scripts/" + name + ".txt");
-        std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string into = " " + tmp.path().string() + "/";
-        for (std::size_t at = 0; (at = script.find(" /tmp/", at)) != std::string::npos;
-             at += into.size())
-            script.replace(at, 6, into);
-        RunOptions o;
-        o.root = MX_DATA_DIR;
-        o.scene = scene;
-        o.inputScript = tmp / (std::string(name) + ".txt");
-        std::ofstream(o.inputScript) << script;
-        o.seconds = seconds;
-        o.recordTrace = true;
-        run = std::make_unique<HeadlessRun>(o, out, err);
-        ASSERT_EQ(run->prepare(), kExitOk) << err.str();
-        ASSERT_EQ(run->run(), kExitOk) << err.str();
-        EXPECT_EQ(err.str(), "") << "a clean scene reports nothing";
-    }
-};
+using test::readDump;
+using test::ScriptedRun;
 
 TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
     ScriptedRun r;
@@ -91,8 +60,12 @@ TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
               "Este sistema esta en Ingles\n"
               "Este sistema esta en Español\n"
               "Ana\n"
-              // the menu: its title, two button labels and two slider labels, each in the
-              // system's language
+              // the menu: its title, the level list's heading, five button labels and two
+              // slider labels, each in the system's language
+              "Este sistema esta en Español\n"
+              "Este sistema esta en Español\n"
+              "Este sistema esta en Español\n"
+              "Este sistema esta en Español\n"
               "Este sistema esta en Español\n"
               "Este sistema esta en Español\n"
               "Este sistema esta en Español\n"
@@ -176,7 +149,7 @@ TEST(NameScreen, StoresTheTypedNameOpensTheMenuAndShowsTheNameOnReturn) {
     for (const auto& ev : e.trace().ofKind("sceneLoaded"))
         loads.push_back(ev.data["name"].get<std::string>() + "@" +
                         std::to_string(ev.data["index"].get<int>()));
-    EXPECT_EQ(loads, (std::vector<std::string>{"nombre@17", "01menu@4", "nombre@17", "01menu@4"}));
+    EXPECT_EQ(loads, (std::vector<std::string>{"nombre@1", "01menu@2", "nombre@1", "01menu@2"}));
     EXPECT_EQ(e.settings().getString("username"), "Ana");
 }
 

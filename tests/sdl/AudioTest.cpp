@@ -1,6 +1,7 @@
 // Sound on SDL2_mixer, on SDL's silent "dummy" device: plays and one-shots take channels, a
 // play replaces the source's last one, stop ends it, and the mixer's levels set the volumes.
-// Without a device the game runs silent after one line.
+// Without a device the game runs silent after one line. A session's first scene, the title or
+// one given by name, is heard from its first frame.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "core/media/AudioSource.h"
 #include "platform/sdl/SdlAudio.h"
+#include "tests/sdl/LevelRun.h"
 #include "tests/support/Harness.h"
 
 namespace mx::test {
@@ -73,6 +75,25 @@ TEST(Audio, NoDeviceMeansSilenceAfterOneLine) {
     const std::string text = err.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     EXPECT_NE(text.find("playing silent"), std::string::npos);
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// The window session opens the device through the runner's audio service, before the start
+// scene loads: its music (an AudioSource that plays on load) is on a channel before frame 1.
+TEST(Audio, TheStartScenesMusicPlaysFromItsFirstFrame) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const char* scene : {"", "nivel1"}) {
+        SCOPED_TRACE(*scene ? scene : "the title (build index 0)");
+        RunOptions o = levelOptions(1, scene);
+        std::ostringstream out, err;
+        RunServices services;
+        services.audio = [&err](Engine& e) { return SdlAudio::open(e, err); };
+        HeadlessRun run(o, out, err, std::move(services));
+        ASSERT_EQ(run.prepare(), kExitOk) << err.str();
+        EXPECT_EQ(playingChannels(), 1) << "the scene's music is heard as it starts";
+        ASSERT_EQ(run.run(), kExitOk) << err.str();
+        EXPECT_GE(playingChannels(), 1);
+    }
     unsetenv("SDL_AUDIODRIVER");
 }
 

@@ -2,8 +2,10 @@
 // controller's events become the virtual axes and buttons, the standard axis and key presses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "core/scene/InputScript.h"
 #include "core/ui/Widgets.h"
 #include "platform/sdl/InputSink.h"
 #include "platform/sdl/SdlInput.h"
@@ -110,6 +112,35 @@ TEST_F(Mapping, FingersWorkTheStickAndButtonsTogether) {
     EXPECT_TRUE(frame().empty());
 }
 
+TEST_F(Mapping, TheOnScreenControlsShowOnATouchAndGoWithKeysOrAController) {
+    auto overlay = [&] {
+        std::vector<DrawItem> items;
+        input.touch().appendOverlay(world.engine, items);
+        return items.size();
+    };
+    EXPECT_FALSE(input.touch().shown());
+    EXPECT_EQ(overlay(), 0u) << "nothing covers the corners before a touch";
+    send(finger(SDL_FINGERDOWN, 1, {0, 0}));
+    send(finger(SDL_FINGERUP, 1, {0, 0}));
+    EXPECT_TRUE(input.touch().shown());
+    EXPECT_GT(overlay(), 0u);
+    send(keyEvent(SDL_SCANCODE_RIGHT, true));
+    EXPECT_FALSE(input.touch().shown()) << "a key hides them";
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    mouse.button.x = 960;
+    mouse.button.y = 540;
+    send(mouse);
+    EXPECT_TRUE(input.touch().shown()) << "a mouse press on the game shows them";
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERBUTTONDOWN;
+    pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    send(pad);
+    EXPECT_FALSE(input.touch().shown()) << "a controller hides them";
+    EXPECT_EQ(overlay(), 0u);
+}
+
 TEST_F(Mapping, FingersAndMouseClickTheScenesButtons) {
     SceneObject& magic = world.object("botonMagia");
     magic.setLayer(kUiLayer);
@@ -169,6 +200,149 @@ TEST_F(Mapping, ControllerEventsAndHotPlug) {
               (std::vector<std::string>{"axis Vertical 0", "stdaxis Vertical 0", "release Fire1"}));
 }
 
+TEST_F(Mapping, AnyKeyClickTouchOrStartPressesTheGoOnButton) {
+    SceneObject& skip = world.object("BotonPasar");
+    skip.setLayer(kUiLayer);
+    skip.add<Image>().rect = {0, -430, 480, 120};
+    Button& button = skip.add<Button>();
+    world.frames(1);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 100;  // far from the button
+    click.button.y = 100;
+    SDL_Event start{};
+    start.type = SDL_CONTROLLERBUTTONDOWN;
+    start.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    const SDL_Event presses[] = {keyEvent(SDL_SCANCODE_Q, true), click,
+                                 finger(SDL_FINGERDOWN, 2, {-700, 400}), start};
+    for (bool any : {false, true}) {
+        button.anyInput = any;
+        for (const SDL_Event& e : presses) {
+            send(e);
+            const std::vector<std::string> got = calls.take();
+            EXPECT_EQ(std::count(got.begin(), got.end(), "click BotonPasar"), any ? 1 : 0)
+                << "event " << e.type << (any ? " with" : " without") << " anyInput";
+        }
+        send(keyEvent(SDL_SCANCODE_Q, false));
+        send(finger(SDL_FINGERUP, 2, {-700, 400}));
+        frame();
+    }
+    // An inactive title button takes nothing.
+    skip.setActive(false);
+    send(keyEvent(SDL_SCANCODE_Q, true));
+    EXPECT_TRUE(calls.take().empty());
+}
+
+// A screen of widgets the keys and a pad work: two buttons over each other, a slider to the
+// right of the lower one, a text field on top and a way back in a corner.
+class Focus : public Mapping {
+protected:
+    Focus() {
+        SceneObject& canvas = world.object("Canvas");
+        canvas.setLayer(kUiLayer);
+        auto widget = [&](const char* name, glm::vec4 rect) -> SceneObject& {
+            SceneObject& o = world.engine.createObject(name, &canvas);
+            o.add<Image>().rect = rect;
+            return o;
+        };
+        widget("Jugar", {0, 100, 400, 100}).add<Button>();
+        widget("Salir", {0, -100, 400, 100}).add<Button>();
+        Slider& s = widget("Volumen", {600, -100, 400, 40}).add<Slider>();
+        s.minValue = -80;
+        s.maxValue = 0;
+        widget("Volver", {-700, -400, 200, 80}).add<Button>().back = true;
+        world.engine.createObject("Nombre", &canvas).add<InputField>().rect = {0, 300, 600, 80};
+        world.engine.loadTree(canvas);
+        world.frames(1);
+    }
+    std::string focused() {
+        frame();
+        const SceneObject* o = world.engine.objectById(input.uiState(true).selected);
+        return o ? o->name() : "none";
+    }
+    std::vector<std::string> key(SDL_Scancode k) {
+        send(keyEvent(k, true));
+        send(keyEvent(k, false));
+        return calls.take();
+    }
+    SDL_Event pad(SDL_GameControllerButton b) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.button = static_cast<Uint8>(b);
+        return e;
+    }
+};
+
+TEST_F(Focus, ArrowsMoveTheFocusAndEnterSpaceOrEscapePress) {
+    EXPECT_EQ(focused(), "Jugar") << "the first widget in tree order";
+    const struct {
+        SDL_Scancode key;
+        const char* focus;
+        std::vector<std::string> calls;
+    } steps[] = {
+        {SDL_SCANCODE_DOWN, "Salir", {}},
+        {SDL_SCANCODE_RETURN, "Salir", {"click Salir"}},
+        {SDL_SCANCODE_D, "Volumen", {}},                        // WASD as the arrows
+        {SDL_SCANCODE_RIGHT, "Volumen", {"slider Volumen 0"}},  // at its top already
+        {SDL_SCANCODE_LEFT, "Volumen", {"slider Volumen -8"}},  // a tenth of the range
+        {SDL_SCANCODE_SPACE, "Volumen", {}},
+        {SDL_SCANCODE_UP, "Jugar", {}},  // up and across: the nearest that way
+        {SDL_SCANCODE_UP, "Nombre", {}},
+        {SDL_SCANCODE_UP, "Nombre", {}},   // nothing above: it stays
+        {SDL_SCANCODE_SPACE, "none", {}},  // opens it for typing; no frame while typing
+        {SDL_SCANCODE_ESCAPE, "Nombre", {"type Nombre "}},  // typing ends, the focus is back
+        {SDL_SCANCODE_ESCAPE, "Nombre", {"click Volver"}},
+    };
+    for (const auto& st : steps) {
+        EXPECT_EQ(key(st.key), st.calls) << SDL_GetScancodeName(st.key) << " to " << st.focus;
+        EXPECT_EQ(focused(), st.focus) << SDL_GetScancodeName(st.key);
+    }
+    EXPECT_TRUE(frame().empty()) << "keys the focus took are not held for play";
+    // A panel over the screen takes the focus once the focused widget goes.
+    SceneObject& panel = world.object("Panel");
+    panel.setLayer(kUiLayer);
+    panel.add<Image>().rect = {0, 0, 300, 100};
+    panel.add<Button>();
+    findObjectByPath(world.engine, "Canvas/Nombre")->setActive(false);
+    world.frames(1);
+    EXPECT_EQ(focused(), "Panel");
+}
+
+TEST_F(Focus, APadAndItsStickWorkTheFocusTooAndAPlayerInPlayTakesTheKeys) {
+    send(pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    send(pad(SDL_CONTROLLER_BUTTON_A));
+    EXPECT_EQ(calls.take(), std::vector<std::string>{"click Salir"});
+    send(pad(SDL_CONTROLLER_BUTTON_B));
+    EXPECT_EQ(calls.take(), std::vector<std::string>{"click Volver"});
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    stick.caxis.value = -30000;  // pushed up: one step, however long it is held
+    send(stick);
+    send(stick);
+    EXPECT_EQ(focused(), "Jugar");
+    stick.caxis.value = 0;
+    send(stick);
+    frame();
+
+    // With a player in play the arrows and Enter are the game's, and no frame shows.
+    SceneObject& player = world.object("Jugador");
+    player.setTag("Player");
+    world.frames(1);
+    EXPECT_EQ(focused(), "none");
+    send(keyEvent(SDL_SCANCODE_DOWN, true));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"axis Vertical -1", "stdaxis Vertical -1"}));
+    send(keyEvent(SDL_SCANCODE_DOWN, false));
+    frame();
+    // Paused, the keys work the screen again; Escape without a way back pauses as ever.
+    world.engine.setTimeScale(0);
+    EXPECT_EQ(key(SDL_SCANCODE_DOWN), std::vector<std::string>{});
+    EXPECT_EQ(focused(), "Salir");
+    findObjectByPath(world.engine, "Canvas/Volver")->get<Button>()->back = false;
+    EXPECT_EQ(key(SDL_SCANCODE_ESCAPE), (std::vector<std::string>{"key p", "key escape"}));
+}
+
 TEST_F(Mapping, TypingIntoAFieldEndsWithItsText) {
     SceneObject& name = world.object("Nombre");
     name.setLayer(kUiLayer);
@@ -188,6 +362,37 @@ TEST_F(Mapping, TypingIntoAFieldEndsWithItsText) {
         << "five characters, one of two bytes, less one";
     send(keyEvent(SDL_SCANCODE_RETURN, true));
     EXPECT_EQ(calls.take(), std::vector<std::string>{"type Nombre Bri\xc3\xb1"});
+}
+
+TEST_F(Mapping, TextTheGameWritesIntoTheFieldBeingTypedIsKept) {
+    SceneObject& name = world.object("Nombre");
+    name.setLayer(kUiLayer);
+    InputField& field = name.add<InputField>();
+    field.text = "An";
+    world.frames(1);
+    const auto tap = [&] {
+        send(finger(SDL_FINGERDOWN, 1, {0, 0}));
+        send(finger(SDL_FINGERUP, 1, {0, 0}));
+    };
+    tap();
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "a");
+    send(text);
+    send(keyEvent(SDL_SCANCODE_RETURN, true));
+    EXPECT_EQ(calls.take(), std::vector<std::string>{"type Nombre Ana"});
+    field.text = "Ana B";  // a key of the on-screen keyboard
+    tap();
+    EXPECT_EQ(input.uiState(true).editing, "Ana B") << "typing goes on from the field's text";
+    field.text = "Ana Bo";  // written while typing
+    frame();
+    EXPECT_EQ(input.uiState(true).editing, "Ana Bo");
+    // A controller's button ends the typing with the text as it stands.
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERBUTTONDOWN;
+    pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    send(pad);
+    EXPECT_EQ(calls.take(), std::vector<std::string>{"type Nombre Ana Bo"});
 }
 
 }  // namespace

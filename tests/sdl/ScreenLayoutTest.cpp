@@ -1,16 +1,20 @@
-// The menu, the final screen and the name-entry screen as the frame draws them, measured in the
-// game's font: every text fits its box and the screen, no two texts overlap, a button's label
-// sits on its button, a field's text on its box and a slider's label clear of its track. The
-// final screen and the name field are filled with the longest name the name field takes and the
-// widest points, in both languages.
+// Every screen of the game besides the levels as the frame draws them, measured in the game's
+// font: every text fits its box and the screen, no two texts overlap, a button's label sits on
+// its button, a field's text on its box and a slider's label clear of its track; and the drawn
+// picture is no flat colour and every text changes it (none lies under a later picture). The
+// screens that show the name, the points or the ranking are filled with the longest name the name
+// field takes and the widest points, in both languages.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/object/Transform.h"
@@ -53,13 +57,19 @@ struct ShownText {
     Box rect, ink;
 };
 
-/// A screen, how many texts it shows and how many of them show the values written for the run.
+/// A screen, how many texts it shows and how many of them show the values written for the run,
+/// on a running platform, after a press of the button at `press` (a panel that opens over it).
 struct Screenful {
     const char* scene;
     std::size_t texts, filled;
+    const char* platform = "linux";
+    const char* press = nullptr;
 };
 
-void PrintTo(const Screenful& s, std::ostream* os) { *os << s.scene; }
+void PrintTo(const Screenful& s, std::ostream* os) {
+    *os << s.scene << " on " << s.platform << (s.press ? " after " : "")
+        << (s.press ? s.press : "");
+}
 
 class ScreenLayout : public ::testing::TestWithParam<Screenful> {
 protected:
@@ -73,6 +83,7 @@ protected:
     void play(const std::string& scene, const std::string& language) {
         RunOptions o = levelOptions(2, scene);
         o.language = language;
+        o.platform = GetParam().platform;
         std::ostringstream out, err;
         run = std::make_unique<HeadlessRun>(o, out, err);
         ASSERT_EQ(run->prepare(), kExitOk) << err.str();
@@ -87,6 +98,11 @@ protected:
         e.settings().setInt("puntos1", INT_MIN);
         e.settings().setInt("puntos2", INT_MIN + 1);
         ASSERT_EQ(run->run(), kExitOk) << err.str();
+        if (const char* press = GetParam().press) {
+            SceneObject* o = findObjectByPath(e, press);
+            ASSERT_TRUE(o && o->get<Button>() && o->get<Button>()->click()) << press;
+            e.frame(1.0f / 60);
+        }
         EXPECT_EQ(err.str(), "") << scene;
     }
 
@@ -133,7 +149,7 @@ TEST_P(ScreenLayout, EveryTextFitsItsBoxAndTheScreenAndNoneOverlapsAnother) {
         const std::vector<ShownText> shown = texts();
         ASSERT_EQ(shown.size(), GetParam().texts) << language;
         // The final screen's name line, points, final line and first two ranking lines; the
-        // name screen's field.
+        // game over's points and first two ranking lines; the name screen's field.
         std::size_t filled = 0;
         for (const ShownText& t : shown)
             filled += t.text.find("WWWW") != std::string::npos ||
@@ -186,11 +202,61 @@ TEST_P(ScreenLayout, ButtonLabelsAndFieldTextsSitOnTheirBoxesAndSliderLabelsBesi
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuFinalAndNameScreens, ScreenLayout,
-                         ::testing::Values(Screenful{"01menu", 5, 0},
-                                           Screenful{"04escenaFinal", 11, 5},
-                                           Screenful{"nombre", 3, 1}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+TEST_P(ScreenLayout, IsDrawnAndEveryTextShows) {
+    for (const char* language : {"English", "Spanish"}) {
+        ASSERT_NO_FATAL_FAILURE(play(GetParam().scene, language));
+        OffscreenScreen screen(run->engine(), 1280, 720);
+        screen.render();
+        std::set<std::tuple<int, int, int>> colours;
+        for (float y = -520; y <= 520; y += 40)
+            for (float x = -940; x <= 940; x += 40) {
+                const Rgba p = pixelAt(screen, {x, y});
+                colours.insert({p.r / 16, p.g / 16, p.b / 16});
+            }
+        EXPECT_GE(colours.size(), 6u) << language;
+        // A text drawn under a later picture, or in the colour of what lies behind it, leaves
+        // its box as it is without it.
+        CameraView camera;
+        std::vector<glm::vec4> boxes;
+        std::vector<std::string> words;
+        for (const DrawItem& d : buildDrawList(run->engine(), camera.view(run->engine())))
+            if (d.kind == DrawItem::Kind::Text && d.ui && !d.text.empty() &&
+                run->engine().objectById(d.object)->get<Text>()) {
+                boxes.push_back({d.centre.x, d.centre.y, d.size.x, d.size.y});
+                words.push_back(d.text);
+            }
+        const auto pixels = [&](const glm::vec4& box) {
+            std::vector<std::tuple<int, int, int>> px;
+            countIn(screen, box, [&](const Rgba& p) {
+                px.emplace_back(p.r, p.g, p.b);
+                return true;
+            });
+            return px;
+        };
+        std::vector<std::vector<std::tuple<int, int, int>>> with;
+        for (const glm::vec4& box : boxes) with.push_back(pixels(box));
+        for (SceneObject* o : run->engine().objects())
+            if (auto* t = o->get<Text>()) t->setEnabled(false);
+        screen.render();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            EXPECT_NE(pixels(boxes[i]), with[i]) << "\"" << words[i] << "\" in " << language;
+    }
+}
+
+// Each screen, how many texts it shows, and how many of them show the run's name or points;
+// the name screen on a phone with its keyboard, the menu with its contact panel open.
+INSTANTIATE_TEST_SUITE_P(
+    EveryScreen, ScreenLayout,
+    ::testing::Values(Screenful{"00inicio", 6, 0}, Screenful{"nombre", 4, 1},
+                      Screenful{"nombre", 43, 1, "android"}, Screenful{"01menu", 10, 0},
+                      Screenful{"01menu", 13, 0, "linux", "Canvas/BotonContacto"},
+                      Screenful{"gameOver", 13, 3}, Screenful{"04escenaFinal", 13, 5},
+                      Screenful{"world_tutorial", 4, 0}, Screenful{"06testEscenaB", 2, 0}),
+    [](const auto& info) {
+        const std::string p = info.param.platform;
+        return std::string(info.param.scene) + (p == "linux" ? "" : "_" + p) +
+               (info.param.press ? "_panel" : "");
+    });
 
 }  // namespace
 }  // namespace mx::test

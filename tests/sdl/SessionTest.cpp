@@ -13,6 +13,7 @@
 
 #include "platform/autopilot/Autopilot.h"
 #include "platform/sdl/InputSink.h"
+#include "platform/sqlite/SqliteSettings.h"
 #include "tests/sdl/LevelRun.h"
 
 namespace mx::test {
@@ -106,15 +107,15 @@ TEST(Record, ARecordedSessionReplaysToTheSameTrace) {
 
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(const char* screen = "1280x720x24") {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -184,6 +185,63 @@ TEST(Window, DrawsTheLevelUnderAVirtualDisplayAndItsRecordingReplays) {
     // Positions too: the frames' delta times were replayed, not 1/60 s each.
     EXPECT_EQ(readAll(replayDump), readAll(dump));
     EXPECT_GT(readAll(dump).size(), 1000u);
+}
+
+// A square display without a window manager: the first window is 16:9 and fits it (90 % of its
+// width), and the picture is drawn at the window's size.
+TEST(Window, TheFirstWindowFitsTheDisplay) {
+    VirtualDisplay x("1000x1000x24");
+    ASSERT_FALSE(x.display().empty()) << "Xvfb (package xvfb) did not start";
+    const std::string bin = std::string(MX_BINARY_DIR) + "/morbelix";
+    const std::string shot = scratch("first-window.png"), err = scratch("first-window.err");
+    fs::remove(shot);
+    const std::string env = "DISPLAY=" + x.display() + " ASAN_OPTIONS=detect_leaks=0 ";
+    ASSERT_EQ(
+        std::system((env + bin + " --root " + std::string(MX_DATA_DIR) +
+                     " --scene 00inicio --frames 5 --screenshot " + shot + " >/dev/null 2>" + err)
+                        .c_str()),
+        0)
+        << readAll(err);
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    ASSERT_NE(s, nullptr) << "no screenshot: " << readAll(err);
+    EXPECT_EQ(s->w, 896);
+    EXPECT_EQ(s->h, 504);
+    SDL_FreeSurface(s);
+}
+
+// A window session writes the game's log to the data folder, not to standard output, and keeps
+// the language chosen and the volumes for the next session, which starts from them.
+TEST(Window, TheLogGoesToTheDataFolderAndTheChoicesAreKept) {
+    VirtualDisplay x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb (package xvfb) did not start";
+    const std::string bin = std::string(MX_BINARY_DIR) + "/morbelix";
+    const fs::path data = scratch("kept-session");
+    fs::remove_all(data);
+    const std::string out = scratch("kept.out"), err = scratch("kept.err");
+    const std::string run = "DISPLAY=" + x.display() + " ASAN_OPTIONS=detect_leaks=0 " + bin +
+                            " --root " + std::string(MX_DATA_DIR) + " --scene nivel1 --frames 5" +
+                            " --data-dir " + data.string();
+    ASSERT_EQ(std::system((run + " --language es >" + out + " 2>" + err).c_str()), 0)
+        << readAll(err);
+    EXPECT_NE(readAll((data / "morbelix.log").string()).find("Hay internet"), std::string::npos);
+    EXPECT_EQ(readAll(out).find("Hay internet"), std::string::npos) << readAll(out);
+    std::ostringstream problems;
+    {
+        auto kept = SqliteSettings::open((data / SqliteSettings::kFileName).string(), problems);
+        EXPECT_EQ(kept->getString("frontEnd.language", ""), "Spanish");
+        EXPECT_EQ(kept->getFloat("frontEnd.volMusica", 1), 0);
+        // The player left the music low last time.
+        kept->setFloat("frontEnd.volMusica", -30);
+        ASSERT_TRUE(kept->save());
+    }
+    const std::string dump = scratch("kept-dump.json");
+    ASSERT_EQ(std::system((run + " --dump " + dump + " >" + out + " 2>" + err).c_str()), 0)
+        << readAll(err);
+    const std::string text = readAll(dump);
+    EXPECT_NE(text.find("\"volMusica\": -30"), std::string::npos) << "the volume came back";
+    auto kept = SqliteSettings::open((data / SqliteSettings::kFileName).string(), problems);
+    EXPECT_EQ(kept->getString("frontEnd.language", ""), "Spanish") << "kept without --language";
+    EXPECT_EQ(problems.str(), "");
 }
 
 }  // namespace

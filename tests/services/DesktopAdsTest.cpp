@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/desktop/DesktopAds.h"
+#include "platform/desktop/NoAds.h"
 
 namespace mx {
 namespace {
@@ -15,6 +16,24 @@ struct Recorder {
         return [this](ShowResult r) { results.push_back(r); };
     }
 };
+
+// The desktop has no advertising service: the game hears so, and no advert ever shows.
+TEST(NoAds, NotSupportedNeverReadyAndAShowReportsFailedWithNothingShown) {
+    NoAds ads;
+    Trace trace;
+    trace.setRecording(true);
+    ads.traceTo(&trace);
+    for (RuntimePlatform p : {RuntimePlatform::linux, RuntimePlatform::android})
+        EXPECT_FALSE(ads.isSupported(p));
+    ads.initialize("1234", false);
+    EXPECT_FALSE(ads.isReady());
+    EXPECT_FALSE(ads.isReady("recompensa"));
+    Recorder rec;
+    ads.show();
+    ads.show("recompensa", rec.callback());
+    EXPECT_EQ(rec.results, std::vector<ShowResult>{ShowResult::Failed});
+    EXPECT_TRUE(trace.ofKind("advertShown").empty());
+}
 
 TEST(DesktopAds, ReadyOnlyOnceInitialisedAndWhileNothingShows) {
     DesktopAds ads;

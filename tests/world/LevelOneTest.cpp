@@ -240,7 +240,7 @@ TEST_F(LevelOneFlow, TheFinalScenesButtonLeadsThroughTheMenuBackToTheLevel) {
     };
     click("Canvas/BotonVolver");
     EXPECT_EQ(engine().sceneName(), "01menu");
-    click("Canvas/BotonNiveles");
+    click("Canvas/BotonNuevaPartida");
     EXPECT_EQ(engine().sceneName(), "nivel1");
 }
 

@@ -92,10 +92,10 @@ TEST(WorldScenes, LevelsShowTheirBandAndEveryButtonSwitchesScene) {
                         std::to_string(ev.data["index"].get<int>()));
         times.push_back(ev.time);
     }
-    EXPECT_EQ(loads, (std::vector<std::string>{"world_levels@7", "04escenaFinal@5", "01menu@4",
-                                               "world_levels@7", "gameOver@2", "world_levels@7",
-                                               "01menu@4", "world_levels@7", "06testEscenaB@6",
-                                               "world_levels@7", "nivel1@1"}));
+    EXPECT_EQ(loads, (std::vector<std::string>{"world_levels@13", "04escenaFinal@9", "01menu@2",
+                                               "world_levels@13", "01menu@2", "world_levels@13",
+                                               "01menu@2", "world_levels@13", "06testEscenaB@12",
+                                               "world_levels@13", "nombre@1"}));
     ASSERT_EQ(times.size(), 11u);
     // The timed switch: 12 s after the first frame of the last load.
     EXPECT_NEAR(times[10] - times[9], 12.0, 0.02);
