@@ -12,7 +12,8 @@
 #include "core/object/Registry.h"
 #include "core/scene/Runner.h"
 #include "game/Behaviours.h"
-#include "platform/desktop/DesktopAds.h"
+#include "platform/desktop/FrontEndPrefs.h"
+#include "platform/desktop/NoAds.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/WebNetwork.h"
@@ -68,10 +69,13 @@ int main() {
             mx::persistDataFolder, err);
     };
     services.network = [] { return std::make_unique<mx::WebNetwork>(); };
-    services.ads = [] { return std::make_unique<mx::DesktopAds>(); };
+    // A browser has no advertising service, like the desktop.
+    services.ads = [] { return std::make_unique<mx::NoAds>(); };
     // The sound opens before the first scene loads, so that its music plays from the start
     // (the browser holds it back until the first touch).
     services.audio = [](mx::Engine& e) { return mx::openWindowAudio(e, std::cerr); };
+    // The volumes of the last visit come back, as in the desktop's window.
+    services.beforeLoad = [](mx::Engine& e) { mx::FrontEndPrefs::restore(e); };
 
     // The run and its window last as long as the page: main returns, the browser goes on.
     static std::unique_ptr<mx::HeadlessRun> run;
@@ -86,6 +90,15 @@ int main() {
     // The stored settings are saved whenever the player may be leaving: a phone drops hidden
     // tabs without warning. The game's own end saves them as the desktop's does.
     mx::runInBrowser(
-        std::move(session), [] { run->engine().settings().save(); }, [] { run->finish(); });
+        std::move(session),
+        [] {
+            mx::Engine& e = run->engine();
+            mx::FrontEndPrefs::keep(e, "");
+            e.settings().save();
+        },
+        [] {
+            mx::FrontEndPrefs::keep(run->engine(), "");
+            run->finish();
+        });
     return 0;
 }

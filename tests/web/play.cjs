@@ -104,11 +104,16 @@ async function main() {
       await touch('touchEnd', []);
       await page.waitForTimeout(150);
     };
+    // The name typed on the game's on-screen keyboard (a phone's browser shows it by its button).
     const enterName = async () => {
-      await tap(rectOf('nombre', 'PantallaNombre/Nombre'));
-      await page.keyboard.press('Control+A');
-      await page.keyboard.press('Backspace');
-      await page.keyboard.type(playerName, { delay: 30 });
+      const keys = 'PantallaNombre/Teclado/';
+      if (!(await page.evaluate(() => Module.game.scene === 'nombre'))) return;
+      await tap(rectOf('nombre', 'PantallaNombre/BotonTeclado'));
+      for (const ch of playerName.toUpperCase()) {
+        const row = /[0-9]/.test(ch) ? 'Fila1' : 'QWERTYUIOP'.includes(ch) ? 'Fila2'
+                  : 'ASDFGHJKL'.includes(ch) ? 'Fila3' : 'Fila4';
+        await tap(rectOf('nombre', keys + row + '/' + (ch === ' ' ? 'Espacio' : 'Tecla' + ch)));
+      }
       await page.waitForTimeout(200);
       await shot('2-name-entry');
       await tap(rectOf('nombre', 'PantallaNombre/BotonJugar'));
@@ -142,14 +147,18 @@ async function main() {
     await page.setViewportSize(phone);
     await page.waitForTimeout(300);
 
-    // Past the title (tapping it), then the name entry and the menu when the build list has them.
-    await tap([0, 0]);
+    // Past the title by its skip button, then the name entry and the menu's first level.
+    await tap(rectOf('00inicio', 'Canvas/BotonPasar') || [0, 0]);
     let named = false;
     for (let step = 0; step < 4 && (await game()).scene !== 'nivel1'; ++step) {
       await waitScene(['nombre', '01menu', 'nivel1'], 15000);
       const scene = (await game()).scene;
       if (scene === 'nombre') { await enterName(); named = true; }
-      if (scene === '01menu') await tap(rectOf('01menu', 'Canvas/BotonNiveles'));
+      if (scene === '01menu') {
+        await page.waitForTimeout(500);
+        await shot('2-menu');
+        await tap(rectOf('01menu', 'Niveles/Lista1/Nivel1'));
+      }
       await page.waitForTimeout(300);
     }
     check(await waitScene(['nivel1'], 15000), 'the first level starts');
