@@ -129,7 +129,7 @@ void runCase(benchmark::State& state, Case c) {
             case How::Destroy:
                 for (mx::SceneObject* o : gone) engine->destroy(*o);
                 if (area) engine->destroy(*area);
-                engine->frame(0);  // no step: the destroys take effect at its end
+                engine->frame(0.0f);  // no step: the destroys take effect at its end
                 break;
             case How::RemoveNow:
                 for (mx::SceneObject* o : gone) engine->removeNow(*o);

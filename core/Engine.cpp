@@ -13,6 +13,11 @@
 
 namespace mx {
 
+namespace {
+// The fixed step as written (Clock::stepLength holds it as a float, a little under).
+constexpr double kExactStep = 0.02;
+}  // namespace
+
 Engine::Engine()
     : platform_(std::make_unique<ScriptedPlatform>()),
       settings_(std::make_unique<MemorySettings>()),
@@ -105,14 +110,24 @@ void Engine::forEachActiveBehaviour(Pass pass, std::uint16_t hook, F&& f) {
 
 void Engine::frame(float dt) {
     if (!(dt >= 0)) dt = 0;
+    // The step and the frame time both carry float rounding; 1e-7 s covers it.
+    advance(dt, dt * clock_.timeScale, clock_.stepLength, 1e-7);
+}
+
+void Engine::frame(double dt) {
+    if (!(dt >= 0)) dt = 0;
+    advance(dt, dt * clock_.timeScale, kExactStep, 0);
+}
+
+void Engine::advance(double dt, double scaled, double step, double slack) {
     ++clock_.frame;
-    clock_.realFrameDelta = dt;
+    clock_.realFrameDelta = static_cast<float>(dt);
     clock_.realTime += dt;
-    clock_.frameDelta = dt * clock_.timeScale;
-    clock_.time += clock_.frameDelta;
+    clock_.frameDelta = static_cast<float>(scaled);
+    clock_.time += scaled;
     trace_.setClock(clock_.frame, clock_.time);
     input_.beginFrame();
-    ads_->tick(dt);
+    ads_->tick(static_cast<float>(dt));
     network_->deliver();
 
     // The first frame of a scene ends its load: the first-frame calls of its objects (and the
@@ -125,15 +140,19 @@ void Engine::frame(float dt) {
     loadCalls_ = false;
     if (sceneStart) applyDestroys(true);
 
-    accumulator_ += clock_.frameDelta;
-    const double step = clock_.stepLength;
+    accumulator_ += scaled;
     int steps = 0;
-    while (accumulator_ + 1e-7 >= step) {
+    while (accumulator_ + slack >= step) {
         if (steps == maxStepsPerFrame) {
             // Drop the backlog rather than snowball; the step clock skips it as well, so that
             // time() inside a step stays within one step of the frame's time.
             accumulator_ = 0;
             fixedTime_ = clock_.time;
+            if (!stepsDroppedNoted_) {
+                stepsDroppedNoted_ = true;
+                log("a frame needed more than " + std::to_string(maxStepsPerFrame) +
+                    " physics steps: the rest of its time is dropped (noted once)");
+            }
             break;
         }
         accumulator_ -= step;

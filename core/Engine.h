@@ -2,6 +2,7 @@
 // advances the game by one frame per call.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@ struct SceneEntry {
     std::function<void(Engine&)> build;
 };
 
+/// Fastest game time: game seconds per real second.
+inline constexpr float kMaxTimeScale = 100;
+
 /// Clock readings. Game time is scaled by timeScale; at 0 it stands still.
 struct Clock {
     double time = 0;       ///< game seconds since start
@@ -58,7 +62,15 @@ public:
     /// Advances one frame of `dt` real seconds: starts, physics steps (fixed 0.02 s through
     /// an accumulator, at most maxStepsPerFrame), updates, named timers, sequences, late
     /// updates, end-of-frame sequences, then destroys and a scene load. Never blocks.
+    /// A frame's game time beyond maxStepsPerFrame steps is dropped (noted once in the log),
+    /// so that no frame costs more than that many steps, whatever its length and time scale.
+    /// A frame time in single precision is off by its rounding (0.02f is a little under 0.02),
+    /// so the accumulator allows for that: frames of 0.02f make one step each.
     void frame(float dt);
+    /// The same with a frame time in double precision, taken exactly: the accumulator gains
+    /// `dt` and gives up 0.02 (the step as a double) a step, with no allowance, as a plain
+    /// `while (acc >= 0.02)` loop would. Frames of 1.0 / 60 make 2,999 steps in 3,600 frames.
+    void frame(double dt);
     int maxStepsPerFrame = 5;
 
     // ---- Time and chance
@@ -71,8 +83,9 @@ public:
     [[nodiscard]] float frameDelta() const {
         return clock_.inFixedStep ? clock_.stepLength : clock_.frameDelta;
     }
-    /// Game seconds per real second; 0 pauses. Negative values and NaN read as 0.
-    void setTimeScale(float s) { clock_.timeScale = s > 0 ? s : 0; }
+    /// Game seconds per real second, 0 (paused) to kMaxTimeScale; negative values and NaN read
+    /// as 0, larger ones as kMaxTimeScale.
+    void setTimeScale(float s) { clock_.timeScale = s > 0 ? std::min(s, kMaxTimeScale) : 0; }
     [[nodiscard]] float timeScale() const { return clock_.timeScale; }
     [[nodiscard]] Random& random() { return random_; }
 
@@ -230,6 +243,9 @@ private:
     void listForPasses(SceneObject& object, std::uint16_t hooks);
     template <class F>
     void forEachActiveBehaviour(Pass pass, std::uint16_t hook, F&& f);
+    /// The body of frame(): `dt` real seconds, `scaled` of them game time, fixed steps of
+    /// `step` while the accumulator holds it less `slack`.
+    void advance(double dt, double scaled, double step, double slack);
     void finishFrame();
     void applyDestroys(bool loadOnly);
     void removeObject(SceneObject& object);
@@ -240,6 +256,7 @@ private:
     Clock clock_;
     double fixedTime_ = 0;
     double accumulator_ = 0;
+    bool stepsDroppedNoted_ = false;  // the dropped backlog is logged once
     Random random_;
     Input input_;
     std::unique_ptr<Platform> platform_;

@@ -1,5 +1,6 @@
 // morbelix-swarm: the swarm workload on the engine, as a game writes it: a scene file with the
-// player, a virus template copied N times, two small behaviours. With --layers the scene's
+// player (and the world's settings: no gravity, sleeping allowed), a virus template copied N
+// times, two small behaviours, frames of 1/60 s in double precision. With --layers the scene's
 // collision matrix lets the viruses' hit areas touch only the player's layer.
 #include <vector>
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
         mx::buildTemplates(engine, {templates});
         const mx::SceneDoc scene = mx::readSceneFile(
             dir + (opt.layers ? "/swarm-layers.json" : "/swarm.json"), engine.layerNames);
-        mx::applySceneSettings(engine, scene);  // gravity (0, 0), and the collision matrix
+        mx::applySceneSettings(engine, scene);  // gravity, sleeping, collision matrix
         for (mx::SceneObject* root : mx::buildScene(engine, scene)) engine.loadTree(*root);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

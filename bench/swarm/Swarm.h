@@ -1,7 +1,8 @@
 // The swarm workload shared by its two programs (on the engine and on raw Box2D): constants, the
 // Park-Miller generator of the ring points, the player's orbit, the chase and the output line.
-// Both programs do the very same float arithmetic through these functions, so that with the same
-// steps they end with the same hits and checksum.
+// Both programs do the very same arithmetic through these functions (in double precision, as
+// the workload says, rounded to float where Box2D takes the value), so that with the same steps
+// they end with the same hits and checksum.
 #pragma once
 
 #include <cmath>
@@ -13,18 +14,18 @@
 
 namespace swarm {
 
-constexpr float kFrame = 1.0f / 60;  // real seconds per frame
-constexpr float kStep = 0.02f;       // fixed physics step
+constexpr double kFrame = 1.0 / 60;  // simulated seconds per frame
+constexpr double kStep = 0.02;       // fixed physics step
+constexpr float kStepF = 0.02f;      // the same as Box2D is given it
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
 constexpr int kFrames = 3600;
-constexpr int kMaxStepsPerFrame = 5;
-constexpr float kRing = 40;        // viruses start and reappear on this circle
-constexpr float kOrbit = 20;       // radius of the player's circle
-constexpr float kPlayerSpeed = 5;  // units per second along it
-constexpr float kVirusSpeed = 3;
+constexpr double kRing = 40;        // viruses start and reappear on this circle
+constexpr double kOrbit = 20;       // radius of the player's circle
+constexpr double kPlayerSpeed = 5;  // units per second along it
+constexpr double kVirusSpeed = 3;
 constexpr float kBodyRadius = 0.5f;
 constexpr float kHitRadius = 0.7f;
-constexpr float kAngularDamping = 0.05f;  // the engine's default for a Body
-constexpr float kFriction = 0.4f;         // the engine's default for a collider
 
 struct Point {
     float x = 0, y = 0;
@@ -45,23 +46,22 @@ inline Point ringPoint(ParkMiller& r) {
     return {static_cast<float>(kRing * std::cos(a)), static_cast<float>(kRing * std::sin(a))};
 }
 
-/// Where the player is on its circle at game time t.
-inline Point orbitPoint(float t) {
-    const float a = t * (kPlayerSpeed / kOrbit);
-    return {kOrbit * std::cos(a), kOrbit * std::sin(a)};
-}
-
-/// The velocity that takes a body from `now` to `target` in one step of `dt`.
-inline Point stepVelocity(Point target, Point now, float dt) {
-    return {(target.x - now.x) / dt, (target.y - now.y) / dt};
+/// The player's velocity for physics step k (0 first): the one that puts it, from `now`, on its
+/// circle at the step's end, t = (k + 1) * 0.02.
+inline Point orbitVelocity(long k, Point now) {
+    const double t = static_cast<double>(k + 1) * kStep;
+    const double a = t * (kPlayerSpeed / kOrbit);
+    const double x = kOrbit * std::cos(a), y = kOrbit * std::sin(a);
+    return {static_cast<float>((x - now.x) / kStep), static_cast<float>((y - now.y) / kStep)};
 }
 
 /// A virus's velocity towards the player: kVirusSpeed, or zero when exactly on it.
 inline Point chase(Point self, Point target) {
-    const float dx = target.x - self.x, dy = target.y - self.y;
-    const float len = std::sqrt(dx * dx + dy * dy);
+    const double dx = static_cast<double>(target.x) - self.x;
+    const double dy = static_cast<double>(target.y) - self.y;
+    const double len = std::sqrt(dx * dx + dy * dy);
     if (len == 0) return {0, 0};
-    return {dx / len * kVirusSpeed, dy / len * kVirusSpeed};
+    return {static_cast<float>(kVirusSpeed * dx / len), static_cast<float>(kVirusSpeed * dy / len)};
 }
 
 /// Command line: N [--layers] [--frames F]. Returns false (after a usage line) on bad input.

@@ -11,10 +11,10 @@ namespace mx {
 void SwarmPlayer::onFirstFrame() { body_ = get<Body>(); }
 
 void SwarmPlayer::onPhysicsStep() {
-    ++steps;
+    const long k = steps++;
     if (!body_) return;
     const Vec2 p = body_->position();
-    const swarm::Point v = swarm::stepVelocity(swarm::orbitPoint(time()), {p.x, p.y}, frameDelta());
+    const swarm::Point v = swarm::orbitVelocity(k, {p.x, p.y});
     body_->setVelocity({v.x, v.y});
 }
 
@@ -24,7 +24,10 @@ void SwarmPlayer::onAreaEnter(Collider& other) {
     ++hits;
     const swarm::Point q = swarm::ringPoint(ring);
     virus->setPosition({q.x, q.y, virus->position().z});
-    if (auto* b = virus->object().get<Body>()) b->setVelocity({0, 0});
+    if (auto* b = virus->object().get<Body>()) {
+        b->setVelocity({0, 0});
+        b->setAngularVelocity(0);
+    }
 }
 
 void SwarmPlayer::describe(Describe<SwarmPlayer>&) {}

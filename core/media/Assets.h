@@ -1,6 +1,7 @@
 // Sound clips, sprites and shared data assets, looked up by name.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,6 +26,11 @@ struct SoundRecipe {
     std::vector<float> notes;  ///< a tune: semitones above `from`, one per `step`; empty: one note
     float step = 0.25f;        ///< seconds per note of a tune
 };
+
+/// Longest sound, in seconds: a synthesised sound is made whole when it is first played.
+inline constexpr double kMaxSoundLength = 60;
+/// Most notes of a sound's tune.
+inline constexpr std::size_t kMaxSoundNotes = 1000;
 
 /// A sound, described by name and length (the desktop front end synthesises it from `synth`,
 /// or plays a plain blip when there is none).

@@ -46,7 +46,6 @@ b2Body* Body::ensureBody() {
     if (object().isTemplate() || isDestroyed()) return nullptr;
     physics::World& w = engine().physics().world();
     w.add(*this);
-    if (!w.roomForBody(*this)) return nullptr;
     const physics::Pose2 pose = physics::poseOf(transform());
     // Outside the world the body is made at the origin and kept out until it is back.
     outside_ = physics::World::problemOf(*this) != nullptr;
@@ -65,15 +64,15 @@ b2Body* Body::ensureBody() {
     def.angularDamping = angularDamping_;
     def.fixedRotation = fixedRotation_;
     def.gravityScale = gravityScale_;
-    def.allowSleep = false;
+    def.allowSleep = true;  // if the world allows it (Physics::sleeping)
     def.enabled = simulated_ && !outside_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = w.box2d().CreateBody(&def);
-    w.bodyMade();
     syncedPosition_ = bodyPosition_ = pose.position;
     syncedAngle_ = bodyAngle_ = pose.angle;
     writtenBack_ = false;
     syncedVersion_ = transform().version();
+    applyMass();  // a body with no solid collider yet weighs its `mass`, or 1
     w.carriersChanged();
     return body_;
 }
@@ -101,13 +100,21 @@ void Body::onDetach() {
 void Body::applyMass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
     body_->ResetMassData();
-    if (mass_ <= 0) return;
     b2MassData md;
     body_->GetMassData(&md);
+    // Box2D 2.4 leaves a dynamic body without solid fixtures at mass 0, which gravity and
+    // forces cannot move: such a body weighs its `mass`, or 1, and does not turn by itself.
+    if (md.mass <= 0) {
+        md.mass = mass_ > 0 ? mass_ : 1.0f;
+        md.I = 0;
+        body_->SetMassData(&md);
+        return;
+    }
+    if (mass_ <= 0) return;
     // Box2D gives the inertia about the body origin; scale the part about the centre of mass.
     const float offset = b2Dot(md.center, md.center);
     const float central = md.I - md.mass * offset;
-    const float scaled = md.mass > 0 ? central * (mass_ / md.mass) : 0.0f;
+    const float scaled = central * (mass_ / md.mass);
     md.mass = mass_;
     md.I = scaled + mass_ * offset;
     body_->SetMassData(&md);
@@ -153,7 +160,9 @@ void Body::applyImpulse(Vec2 impulse) {
 void Body::setGravityScale(float s) {
     if (!std::isfinite(s)) return;
     gravityScale_ = s;
-    if (body_) body_->SetGravityScale(s);
+    if (!body_) return;
+    body_->SetGravityScale(s);
+    body_->SetAwake(true);  // a sleeping body feels its new weight
 }
 
 float Body::mass() const {

@@ -55,8 +55,10 @@ public:
     /// Multiplies world gravity for this body (1: normal, 0: floats).
     [[nodiscard]] float gravityScale() const { return gravityScale_; }
     void setGravityScale(float s);
-    /// Mass. Until set, it follows from the colliders' area and density (sensors weigh
-    /// nothing); a mass set here above 0 overrides that, and 0 goes back to the density.
+    /// Mass. Until set, it follows from the colliders' area and density (sensors and disabled
+    /// colliders weigh nothing), and is 1 for a dynamic body with no solid collider, which
+    /// falls and takes forces like any other; a mass set here above 0 overrides that, and 0
+    /// goes back to the density.
     [[nodiscard]] float mass() const;
     void setMass(float m);
     /// The mass set explicitly (0: from density). This is the scene field "mass".

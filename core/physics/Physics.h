@@ -29,13 +29,6 @@ class World;
 /// the loader refuses scenes that place colliders or bodies outside, and one that code moves
 /// out is left out of the physics, with a note on standard error, until it is back.
 inline constexpr float kWorldLimit = 100000.0f;
-/// Most rigid bodies (`Body`) a world simulates at once. A scene that holds more is refused at
-/// load; copies made at run time beyond it stay out of the physics, with a note. Thousands of
-/// bodies piled at one point would otherwise take minutes a step and all the memory.
-inline constexpr int kMaxBodies = 1000;
-/// Most contacts (pairs of touching fixtures) at once: new pairs beyond it are not made (noted
-/// once on standard error), so that each step's work stays bounded.
-inline constexpr int kMaxContacts = 10000;
 
 /// The first collider a ray met. Reads false when the ray hit nothing.
 struct RayHit {
@@ -92,6 +85,15 @@ public:
     /// (scene data may give its own; the default is 9.81 downwards).
     static inline const Vec2 kDefaultGravity{0.0f, -9.81f};
     Vec2 gravity = kDefaultGravity;
+
+    /// Whether bodies at rest may sleep (Box2D stops simulating them until something wakes
+    /// them), read at every step; each scene load sets it (scene data "sleeping", off by
+    /// default). A crowd of bodies that come to rest then costs next to nothing. Besides what
+    /// wakes them in Box2D (a touch by an awake body, a velocity, force or impulse, a move by
+    /// code), the engine wakes sleeping bodies when gravity changes, when a static collider
+    /// moved by its transform comes over them and when a collider they touch leaves the
+    /// physics. Off, no body ever sleeps.
+    bool sleeping = false;
 
     /// Whether ray casts hit sensor colliders. Off by default: a ray asks about solid things
     /// (line of sight, ground, walls), and sensor zones spread over whole areas of a level.

@@ -115,7 +115,7 @@ struct World::Callbacks final : b2ContactListener, b2ContactFilter {
         world.ended(*colliderOf(c->GetFixtureA()), *colliderOf(c->GetFixtureB()));
     }
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return world.layersCollide(layerOf(a), layerOf(b)) && world.roomForContact();
+        return world.layersCollide(layerOf(a), layerOf(b));
     }
     World& world;
 };
@@ -150,9 +150,8 @@ void World::makeWorld() {
     world_ = std::make_unique<b2World>(toB2(physics_.gravity));
     world_->SetContactListener(callbacks_.get());
     world_->SetContactFilter(callbacks_.get());
-    // Bodies never sleep: a sleeping body next to a static collider moved by its transform
-    // would miss the contact.
-    world_->SetAllowSleeping(false);
+    // Bodies sleep only where the scene allows it (see Physics::sleeping).
+    world_->SetAllowSleeping(physics_.sleeping);
 }
 
 template <class T>
@@ -214,24 +213,6 @@ void World::noteOutside(const SceneObject& object, const char* what, const char*
     std::cerr << "physics: " << what << " on '" << object.path() << "' takes no part in the "
               << "physics: " << why << " (within " << kWorldLimit
               << " units of the origin, as numbers)\n";
-}
-
-bool World::roomForBody(const Body& body) {
-    if (liveBodies_ < kMaxBodies) return true;
-    if (!bodyCapNoted_)
-        std::cerr << "physics: more than " << kMaxBodies << " bodies; '" << body.object().path()
-                  << "' and any others made now take no part in the physics\n";
-    bodyCapNoted_ = true;
-    return false;
-}
-
-bool World::roomForContact() {
-    if (world_->GetContactCount() < kMaxContacts) return true;
-    if (!contactCapNoted_)
-        std::cerr << "physics: more than " << kMaxContacts
-                  << " contacts at once; further pairs do not touch\n";
-    contactCapNoted_ = true;
-    return false;
 }
 
 bool World::keepOut(Body& rb, const Pose2& pose) {
@@ -336,6 +317,7 @@ void World::teardown(Collider& c) {
     if (!c.fixtures_.empty()) {
         for (b2Fixture* f : c.fixtures_) {
             if (!kinematic_.empty()) endKinematicOf(f);
+            wakeTouching(c.host_, f);
             if (!c.ownBody_) c.host_->DestroyFixture(f);  // Box2D ends its contacts here
         }
         if (c.ownBody_) world_->DestroyBody(c.ownBody_);
@@ -419,11 +401,32 @@ void World::release(Body& body) {
     b2Body* dying = body.body_;
     body.body_ = nullptr;
     world_->DestroyBody(dying);
-    --liveBodies_;
     carriersChanged();
 }
 
+void World::wakeTouching(b2Body* body, const b2Fixture* only) {
+    if (!physics_.sleeping) return;
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+        const b2Contact* c = e->contact;
+        if (!c->IsTouching() || (only && c->GetFixtureA() != only && c->GetFixtureB() != only))
+            continue;
+        e->other->SetAwake(true);
+    }
+}
+
+void World::wakeOver(const Collider& c) {
+    if (!physics_.sleeping) return;
+    struct Query final : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } q;
+    for (const b2Fixture* f : c.fixtures_) world_->QueryAABB(&q, f->GetAABB(0));
+}
+
 void World::forgetBody(b2Body* body) {
+    wakeTouching(body);
     if (kinematic_.empty()) return;
     // The overlaps of its fixtures, ended in the set's order.
     std::vector<FixturePair> gone;
@@ -465,8 +468,13 @@ void World::endKinematicOf(b2Fixture* f) {
 // ---------------------------------------------------------------- sync
 
 void World::sync(float dt) {
-    if (fromB2(world_->GetGravity()) != physics_.gravity && finite(physics_.gravity))
+    if (world_->GetAllowSleeping() != physics_.sleeping)
+        world_->SetAllowSleeping(physics_.sleeping);  // turned off, it wakes every body
+    if (fromB2(world_->GetGravity()) != physics_.gravity && finite(physics_.gravity)) {
         world_->SetGravity(toB2(physics_.gravity));
+        if (physics_.sleeping)
+            for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+    }
     // Bodies first: colliders place their outlines relative to where their carriers now are.
     for (size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i]) syncBody(*bodies_[i], dt);
@@ -545,7 +553,9 @@ void World::syncCollider(Collider& c) {
                     build(c);  // says why, once
                     return;
                 }
+                wakeTouching(c.ownBody_);
                 c.ownBody_->SetTransform(toB2(now.position), now.angle);
+                wakeOver(c);
                 c.ownPosition_ = now.position;
                 c.ownAngle_ = now.angle;
                 ++transformMoves;
@@ -978,7 +988,6 @@ void World::clear() {
     rescan_ = false;
     kinematic_.clear();
     kinematicBySecond_.clear();
-    liveBodies_ = 0;
     world_.reset();  // frees every body and fixture without calling the listener
     makeWorld();
     carriersChanged();

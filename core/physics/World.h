@@ -64,8 +64,11 @@ public:
     /// Destroys a rigid body's Box2D body, taking the colliders it carries out first.
     void release(Body& body);
     /// A body is about to be disabled, retyped or destroyed: ends the kinematic overlaps its
-    /// fixtures are part of (Box2D ends its own contacts itself).
+    /// fixtures are part of (Box2D ends its own contacts itself), and wakes what it touches.
     void forgetBody(b2Body* body);
+    /// While bodies may sleep: wakes the bodies touching `body` (through `only`, when given),
+    /// which Box2D leaves asleep when a fixture under them goes.
+    void wakeTouching(b2Body* body, const b2Fixture* only = nullptr);
 
     // ---- The step
     /// Brings transforms that changed, new colliders and changed outlines into Box2D. `dt` > 0
@@ -101,11 +104,6 @@ public:
     /// nullptr.
     [[nodiscard]] static const char* problemOf(const Collider& collider);
     [[nodiscard]] static const char* problemOf(const Body& body);
-    /// Whether another rigid body may join (see kMaxBodies); notes the first refusal.
-    [[nodiscard]] bool roomForBody(const Body& body);
-    void bodyMade() { ++liveBodies_; }
-    /// Box2D's contact filter asks before each new pair: false past kMaxContacts.
-    [[nodiscard]] bool roomForContact();
 
 private:
     struct Callbacks;
@@ -150,6 +148,9 @@ private:
     /// Notes on standard error that a collider or body left the physics, once per leave.
     static void noteOutside(const SceneObject& object, const char* what, const char* why);
     void lookForNewPairs(b2Body& body);
+    /// While bodies may sleep: wakes the bodies over the fixtures of a static collider that code
+    /// just moved (Box2D never updates contacts between static and sleeping bodies).
+    void wakeOver(const Collider& collider);
     void kinematicOverlaps();
     void endKinematic(const FixturePair& pair);
     /// Ends and forgets the kinematic overlaps `fixture` is part of, in the set's order.
@@ -207,9 +208,6 @@ private:
     std::uint32_t matrix_[32];
     std::uint64_t epoch_ = 1;
     bool dispatching_ = false;
-    int liveBodies_ = 0;  // rigid bodies with a Box2D body
-    bool bodyCapNoted_ = false;
-    bool contactCapNoted_ = false;
 };
 
 }  // namespace physics

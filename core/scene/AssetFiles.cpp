@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/scene/DataError.h"
+#include "core/scene/PictureCheck.h"
 
 namespace mx {
 
@@ -69,9 +70,10 @@ SoundRecipe readRecipe(const Json& e, const DataPlace& place) {
     r.step = number(e, "step", r.step, 0.01f, 10, place);
     if (e.contains("notes")) {
         const Json& n = e["notes"];
-        if (!n.is_array())
+        if (!n.is_array() || n.size() > kMaxSoundNotes)
             throwDataError({place.file, {}, place.field + ".notes"},
-                           "expected a list of semitones, got " + n.dump());
+                           "expected a list of at most " + std::to_string(kMaxSoundNotes) +
+                               " semitones, got " + quoteJson(n));
         for (const auto& x : n) {
             if (!x.is_number() || x.get<double>() < -48 || x.get<double>() > 48)
                 throwDataError({place.file, {}, place.field + ".notes"},
@@ -189,9 +191,11 @@ void readAssetFile(const std::string& path, AssetList& into,
         AudioClip clip;
         clip.name = entryName(e, place);
         checkKeys(e, place, {"name", "length", "synth"});
-        if (!e.contains("length") || !e["length"].is_number() || e["length"].get<double>() < 0)
+        if (!e.contains("length") || !e["length"].is_number() || e["length"].get<double>() < 0 ||
+            e["length"].get<double>() > kMaxSoundLength)
             throwDataError({path, {}, place.field + ".length"},
-                           "expected the sound's length in seconds (a number from 0)");
+                           "expected the sound's length in seconds (a number from 0 to " +
+                               std::to_string(static_cast<int>(kMaxSoundLength)) + ")");
         clip.length = e["length"].get<float>();
         if (e.contains("synth"))
             clip.synth = readRecipe(e["synth"], {path, {}, place.field + ".synth"});
@@ -229,15 +233,19 @@ void readAssetFile(const std::string& path, AssetList& into,
             const std::string& written = f.get_ref<const std::string&>();
             const fs::path file = (fs::path(path).parent_path() / written).lexically_normal();
             std::error_code ec;
-            if (fs::is_regular_file(file, ec)) {
+            std::string why;
+            if (!fs::is_regular_file(file, ec))
+                why = ec && ec != std::errc::no_such_file_or_directory
+                          ? "cannot be used (" + ec.message() + ")"
+                          : "does not exist";
+            else
+                why = pictureProblem(file.string());
+            if (why.empty()) {
                 sprite.file = file.string();
             } else {
                 DataError problem(
                     at, describeDataError(at, "picture file " + quoteText(written) + " of sprite " +
-                                                  quoteText(sprite.name) +
-                                                  (ec && ec != std::errc::no_such_file_or_directory
-                                                       ? " cannot be used (" + ec.message() + ")"
-                                                       : " does not exist")));
+                                                  quoteText(sprite.name) + " " + why));
                 if (!missingPicture) throw problem;
                 missingPicture(problem);  // the sprite stays, in its flat colour
             }

@@ -21,7 +21,8 @@ struct AssetList {
 };
 
 /// Reads one asset file and appends its entries to `into`. Malformed entries and names that
-/// are already in `into` throw LoadError. So does a sprite whose picture file is not there,
+/// are already in `into` throw LoadError. So does a sprite whose picture file is not there or is
+/// refused by pictureProblem (too large, not a PNG or SVG),
 /// unless `missingPicture` is given: it is then handed the problem and the sprite is kept
 /// without its file, so that the rest of the file and what names the sprite still check.
 void readAssetFile(const std::string& path, AssetList& into,

@@ -322,12 +322,15 @@ std::map<std::string, ScriptVerb> builtInVerbs() {
                             },
                             toSetting(a[1], a[2]));
                     }};
-    v["timescale"] = {1, 1, "timescale VALUE",
-                      [](const Args& a) {
-                          if (toFloat(a[0]) < 0)
-                              throw std::invalid_argument("a time scale is 0 or more");
-                      },
-                      [](ScriptHost& h, const Args& a) { h.engine.setTimeScale(toFloat(a[0])); }};
+    v["timescale"] = {
+        1, 1, "timescale VALUE",
+        [](const Args& a) {
+            const float s = toFloat(a[0]);
+            if (!(s >= 0 && s <= kMaxTimeScale))
+                throw std::invalid_argument("a time scale is from 0 to " +
+                                            std::to_string(static_cast<int>(kMaxTimeScale)));
+        },
+        [](ScriptHost& h, const Args& a) { h.engine.setTimeScale(toFloat(a[0])); }};
     v["load"] = {
         1, 1, "load SCENE|BUILD-INDEX", none, [](ScriptHost& h, const Args& a) {
             bool ok = false;

@@ -238,10 +238,9 @@ void applyCollisions(Physics& physics,
         }
 }
 
-/// Every body and collider of the built trees must stand where the physics can take it, and a
-/// scene may hold at most kMaxBodies bodies; the first problem throws DataError.
+/// Every body and collider of the built trees must stand where the physics can take it; the
+/// first problem throws DataError.
 void checkPhysics(const std::vector<SceneObject*>& roots, const std::string& file) {
-    std::size_t bodies = 0;
     std::vector<const SceneObject*> todo(roots.rbegin(), roots.rend());
     while (!todo.empty()) {
         const SceneObject* o = todo.back();
@@ -249,7 +248,6 @@ void checkPhysics(const std::vector<SceneObject*>& roots, const std::string& fil
         for (const auto& c : o->components()) {
             std::string why;
             if (const auto* body = dynamic_cast<const Body*>(c.get())) {
-                ++bodies;
                 why = Physics::placementProblem(*body);
             } else if (const auto* collider = dynamic_cast<const Collider*>(c.get())) {
                 why = Physics::placementProblem(*collider);
@@ -264,10 +262,6 @@ void checkPhysics(const std::vector<SceneObject*>& roots, const std::string& fil
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             todo.push_back(&(*it)->object());
     }
-    if (bodies > static_cast<std::size_t>(kMaxBodies))
-        throwDataError({file, {}, {}}, "it holds " + std::to_string(bodies) +
-                                           " bodies; a scene may hold at most " +
-                                           std::to_string(kMaxBodies));
 }
 
 }  // namespace
@@ -280,11 +274,11 @@ SceneDoc parseScene(const Json& doc, const std::string& file,
     out.file = file;
     out.name = stem(file);
     for (const auto& [key, value] : doc.items())
-        if (key != "name" && key != "objects" && key != "gravity" && key != "playerRecord" &&
-            key != "collisions" && key != "comment")
+        if (key != "name" && key != "objects" && key != "gravity" && key != "sleeping" &&
+            key != "playerRecord" && key != "collisions" && key != "comment")
             p.fail({}, key,
-                   "unknown key (expected \"name\", \"gravity\", \"playerRecord\", "
-                   "\"collisions\", \"objects\" and \"comment\")");
+                   "unknown key (expected \"name\", \"gravity\", \"sleeping\", "
+                   "\"playerRecord\", \"collisions\", \"objects\" and \"comment\")");
     if (doc.contains("comment") && !doc["comment"].is_string())
         p.fail({}, "comment", "expected a text, got " + jsonKind(doc["comment"]));
     if (doc.contains("name")) {
@@ -302,6 +296,11 @@ SceneDoc parseScene(const Json& doc, const std::string& file,
         if (!g.is_array() || g.size() != 2 || !fits(g[0]) || !fits(g[1]))
             p.fail({}, "gravity", "expected [x, y] in units per second squared, got " + g.dump());
         out.gravity = {g[0].get<float>(), g[1].get<float>()};
+    }
+    if (doc.contains("sleeping")) {
+        if (!doc["sleeping"].is_boolean())
+            p.fail({}, "sleeping", "expected true or false, got " + doc["sleeping"].dump());
+        out.sleeping = doc["sleeping"].get<bool>();
     }
     if (doc.contains("playerRecord")) {
         const Json& r = doc["playerRecord"];
@@ -327,6 +326,7 @@ SceneDoc parseScene(const Json& doc, const std::string& file,
 
 void applySceneSettings(Engine& engine, const SceneDoc& doc) {
     engine.physics().gravity = doc.gravity;
+    engine.physics().sleeping = doc.sleeping;
     applyCollisions(engine.physics(), doc.collisions);
 }
 

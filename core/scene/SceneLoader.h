@@ -59,6 +59,8 @@ struct SceneDoc {
     std::vector<ObjectDef> roots;
     /// World gravity while the scene runs (units per second squared).
     Vec2 gravity = Physics::kDefaultGravity;
+    /// Whether bodies at rest may sleep while the scene runs ("sleeping"; Physics::sleeping).
+    bool sleeping = false;
     /// The player record's points when a run starts with this scene ("playerRecord").
     std::optional<std::int32_t> playerRecord;
     /// The scene's collision matrix ("collisions"): each listed layer touches only the layers
@@ -66,11 +68,11 @@ struct SceneDoc {
     std::vector<std::pair<int, std::uint32_t>> collisions;
 };
 
-/// What a scene's loading sets besides its objects: the world's gravity and the whole collision
-/// matrix.
+/// What a scene's loading sets besides its objects: the world's gravity, whether bodies sleep
+/// and the whole collision matrix.
 void applySceneSettings(Engine& engine, const SceneDoc& doc);
 
-/// Parses a scene file: {"name"?: text, "gravity"?: [x, y], "playerRecord"?:
+/// Parses a scene file: {"name"?: text, "gravity"?: [x, y], "sleeping"?: bool, "playerRecord"?:
 /// {"puntuacionJugador": int}, "collisions"?: {layer: [layer...]}, "objects": [object...]}.
 /// Structural problems throw LoadError naming the file, object path and field. `layers` gives
 /// the layer names.

@@ -3,10 +3,11 @@
 #include "core/services/Network.h"
 
 #include <cctype>
-#include <fstream>
 #include <mutex>
+#include <sstream>
 
 #include "core/services/Settings.h"
+#include "core/services/SmallFile.h"
 
 namespace mx {
 
@@ -117,7 +118,9 @@ MailAccount readMailAccount(const Settings& settings, const std::string& folder,
     bool hasHost = false, hasPort = false, hasUser = false, hasFrom = false, hasTo = false,
          hasCa = false;
     const std::string file = folder + "/" + kMailAccountFile;
-    std::ifstream in(file);
+    const SmallFile conf = readSmallFile(file, kMaxConfigBytes);
+    if (!conf.ok && !conf.missing) problems.push_back(file + " " + conf.problem);
+    std::istringstream in(conf.text);
     std::string line;
     int number = 0;
     while (in && std::getline(in, line)) {

@@ -5,9 +5,9 @@
 
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "core/services/SmallFile.h"
 
 namespace mx {
 
@@ -76,14 +76,8 @@ void common(Easy& e, const std::atomic<bool>* stopping, long connectMs, long tot
 
 bool hasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
-std::string readFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    ok = static_cast<bool>(in) || in.eof();
-    if (!in.is_open()) ok = false;
-    return text.str();
-}
+// CA files: one extra certificate, and the system's bundle (a few hundred KB).
+constexpr std::size_t kMaxCaBytes = 4 * 1024 * 1024;
 
 /// RFC 5322 date of now, in UTC.
 std::string mailDate() {
@@ -188,17 +182,16 @@ NetResult CurlNetwork::mailNow(const MailAccount& a, const MailMessage& m) const
     curl_blob blob{};
     if (!a.caFile.empty()) {
         // The extra CA is trusted besides the system's: one bundle of both.
-        bool ok = false;
-        const std::string extra = readFile(a.caFile, ok);
-        if (!ok || extra.empty()) return {false, "cannot read the CA file " + a.caFile};
+        const SmallFile extra = readSmallFile(a.caFile, kMaxCaBytes);
+        if (!extra.ok) return {false, "the CA file " + a.caFile + " " + extra.problem};
+        if (extra.text.empty()) return {false, "the CA file " + a.caFile + " is empty"};
         char* system = nullptr;
         if (curl_easy_getinfo(e.handle, CURLINFO_CAINFO, &system) == CURLE_OK && system) {
-            bool read = false;
-            bundle = readFile(system, read);
-            if (!read) bundle.clear();
+            SmallFile read = readSmallFile(system, kMaxCaBytes);
+            if (read.ok) bundle = std::move(read.text);
         }
         if (!bundle.empty() && bundle.back() != '\n') bundle += '\n';
-        bundle += extra;
+        bundle += extra.text;
         blob.data = bundle.data();
         blob.len = bundle.size();
         blob.flags = CURL_BLOB_NOCOPY;

@@ -1,12 +1,14 @@
 // Drawing the draw list with SDL.
 #include "platform/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+
+#include "core/scene/PictureCheck.h"
+#include "platform/sdl/PictureFile.h"
 
 namespace mx {
 
@@ -100,8 +102,7 @@ std::pair<int, int> opaqueRows(SDL_Surface* s) {
 const SdlRenderer::Made* SdlRenderer::picture(const Sprite& sprite, int w, int h, int drawnW,
                                               int drawnH, bool mirrored) {
     if (sprite.file.empty()) return nullptr;
-    const bool svg =
-        sprite.file.size() > 4 && sprite.file.compare(sprite.file.size() - 4, 4, ".svg") == 0;
+    const bool svg = isSvgFile(sprite.file);
     // Pictures other than SVG have one size; SVG ones are made for the size they are drawn at.
     w = svg ? std::clamp(w, 1, 4096) : 0;
     h = svg ? std::clamp(h, 1, 4096) : 0;
@@ -111,11 +112,10 @@ const SdlRenderer::Made* SdlRenderer::picture(const Sprite& sprite, int w, int h
     auto it = pictures_.find(key);
     if (it == pictures_.end()) {
         Made p;
-        SurfacePtr s;
-        if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
-            s.reset(svg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0));
-            SDL_RWclose(rw);
-        }
+        // Checked again here: the file may have changed since the assets were read, and a
+        // sprite made in code was never checked.
+        std::string why;
+        SurfacePtr s = readPictureFile(sprite.file, w, h, why);
         if (s && mirrored) s = mirror(s.get());
         s = atSize(std::move(s), drawnW, drawnH);
         if (s) {
@@ -127,7 +127,7 @@ const SdlRenderer::Made* SdlRenderer::picture(const Sprite& sprite, int w, int h
         } else if (!warned_.count(sprite.name)) {
             warned_.insert(sprite.name);
             std::cerr << "morbelix: cannot read the picture of sprite \"" << sprite.name << "\" ("
-                      << sprite.file << "): " << IMG_GetError() << "\n";
+                      << sprite.file << "): " << (why.empty() ? "cannot be drawn" : why) << "\n";
         }
         it = pictures_.emplace(key, std::move(p)).first;
     }

@@ -25,7 +25,9 @@ double wave(const std::string& kind, double phase, std::uint32_t& noise) {
 std::vector<float> synthesise(const AudioClip& clip, int rate) {
     SoundRecipe r =
         clip.synth.value_or(SoundRecipe{"sine", 660, 440, 0.005f, 0.05f, 0.3f, {}, 0.25f});
-    const double length = std::max(0.02, static_cast<double>(clip.length));
+    // Asset files keep to the longest sound; a clip made in code is cut to it as well.
+    const double asked = clip.length;
+    const double length = asked >= 0.02 ? std::min(asked, kMaxSoundLength) : 0.02;
     const auto total = static_cast<std::size_t>(length * rate);
     std::vector<float> out(total);
     const double note = r.notes.empty() ? length : static_cast<double>(r.step);

@@ -1,8 +1,10 @@
 // Game time, the fixed step, the random generator and the virtual input edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 
 #include "core/Random.h"
 #include "tests/core/Probe.h"
@@ -41,12 +43,55 @@ TEST(Time, FixedStepsFollowScaledTimeWithACap) {
     EXPECT_EQ(c.steps, 75 + w.engine.maxStepsPerFrame);
     w.frames(1, 0.02f);
     EXPECT_EQ(c.steps, 76 + w.engine.maxStepsPerFrame);  // and the backlog is dropped
+    w.frames(1, 10.0f);                                  // noted once, not on every such frame
+    const auto& log = w.engine.trace().lines();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) {
+                                return l.find("more than 5 physics steps") != std::string::npos;
+                            }),
+              1);
+    w.frames(1, 0.02f);
     // The step clock drops it too: a step's time stays within a step of the frame's.
     EXPECT_NEAR(c.stepTime, w.engine.time(), 0.021f);
+    EXPECT_EQ(c.steps, 77 + 2 * w.engine.maxStepsPerFrame);
+    w.engine.setTimeScale(1e22f);  // the fastest is kept to, whoever sets it
+    EXPECT_EQ(w.engine.timeScale(), kMaxTimeScale);
     w.engine.setTimeScale(std::nanf(""));  // a broken value pauses rather than poisons time
     w.frames(1, 0.02f);
     EXPECT_EQ(w.engine.timeScale(), 0.0f);
     EXPECT_TRUE(std::isfinite(w.engine.time()));
+}
+
+TEST(Time, AFrameTimeInDoublePrecisionIsCountedExactly) {
+    // 3,600 frames of 1/60 s: a float frame time (a little over 1/60) gives 3,000 steps; the
+    // double one 2,999, as a double accumulator giving up 0.02 a step does (after the last
+    // frame it holds a rounding error less than 0.02). 0.02 and 0.02f make one step a frame.
+    struct Counter : Behaviour {
+        int steps = 0;
+        void onPhysicsStep() override { ++steps; }
+        static void describe(Describe<Counter>&) {}
+    };
+    ComponentRegistry::global().add<Counter>("ExactTimeCounter");
+    struct Case {
+        std::function<void(Engine&)> frame;
+        int frames;
+        int steps;
+        double time;
+    };
+    const Case cases[] = {
+        {[](Engine& e) { e.frame(1.0f / 60); }, 3600, 3000, 3600 * double(1.0f / 60)},
+        {[](Engine& e) { e.frame(1.0 / 60); }, 3600, 2999, 60},
+        {[](Engine& e) { e.frame(0.02); }, 500, 500, 10},
+        {[](Engine& e) { e.frame(0.02f); }, 500, 500, 10},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.steps);
+        World w;
+        auto& c = w.object("c").add<Counter>();
+        for (int i = 0; i < k.frames; ++i) k.frame(w.engine);
+        EXPECT_EQ(c.steps, k.steps);
+        EXPECT_NEAR(w.engine.clock().time, k.time, 1e-6);
+    }
 }
 
 TEST(RandomTest, SeededRunsRepeatAndStayInRange) {

@@ -1,4 +1,5 @@
 // Rigid bodies: gravity, forces and impulses, mass, and the sync with transforms both ways.
+#include <algorithm>
 #include <cmath>
 
 #include "tests/physics/PhysicsFixture.h"
@@ -25,6 +26,110 @@ TEST_F(BodyTest, FallsUnderGravityByItsScale) {
         EXPECT_NEAR(rb.position().y, o.transform().position().y, 1e-5f);
         e.removeNow(o);
     }
+}
+
+TEST_F(BodyTest, FallsWithoutASolidColliderWeighingItsMassOrOne) {
+    // Box2D gives a dynamic body that weighs nothing a mass of 1; gravity, velocity and forces
+    // act on it as on any other.
+    enum class Parts { None, Sensor, Disabled, DisabledAndSensor };
+    struct Case {
+        const char* what;
+        Parts parts;
+        float massSetting;  // 0: not set
+        float mass;         // what the body weighs
+    };
+    const float g = -9.81f, n = 25;
+    const float fall = g * kStep * kStep * n * (n + 1) / 2;
+    for (const Case c : {Case{"no collider", Parts::None, 0, 1}, Case{"mass 1", Parts::None, 1, 1},
+                         Case{"mass 4", Parts::None, 4, 4}, Case{"a sensor", Parts::Sensor, 0, 1},
+                         Case{"a sensor, mass 1", Parts::Sensor, 1, 1},
+                         Case{"a disabled box", Parts::Disabled, 0, 1},
+                         Case{"disabled box and sensor", Parts::DisabledAndSensor, 2, 2}}) {
+        SCOPED_TRACE(c.what);
+        SceneObject& o = at("piedra", {3, 10});
+        auto& rb = body(o, BodyType::Dynamic, 1);
+        if (c.massSetting > 0) rb.setMass(c.massSetting);
+        if (c.parts == Parts::Sensor || c.parts == Parts::DisabledAndSensor)
+            circle(at("zona", {0, 0}, &o), 1, true);
+        if (c.parts == Parts::Disabled || c.parts == Parts::DisabledAndSensor)
+            box(o, {1, 1}).setEnabled(false);
+        steps(static_cast<int>(n));
+        EXPECT_NEAR(o.transform().position().y, 10 + fall, 1e-3f);
+        EXPECT_NEAR(rb.velocity().y, g * n * kStep, 1e-3f);
+        EXPECT_FLOAT_EQ(rb.mass(), c.mass);
+        // A push of 10 for one step changes the velocity by 10 / mass * dt, an impulse of 2 by
+        // 2 / mass.
+        rb.setGravityScale(0);
+        rb.setVelocity({0, 0});
+        rb.applyForce({10, 0});
+        steps(1);
+        EXPECT_NEAR(rb.velocity().x, 10 / c.mass * kStep, 1e-4f);
+        rb.applyImpulse({2, 0});
+        EXPECT_NEAR(rb.velocity().x, 10 / c.mass * kStep + 2 / c.mass, 1e-4f);
+        e.removeNow(o);
+    }
+}
+
+TEST_F(BodyTest, SleepingBodiesWakeWhenWhatHoldsThemChanges) {
+    // A box at rest on a static floor falls asleep; Box2D alone would leave it hanging when its
+    // floor goes or moves, or gravity turns, and never see a static sensor moved onto it.
+    enum class Change { None, FloorDisabled, FloorMoved, GravityUp, GravityScale, SensorOver };
+    struct Case {
+        const char* what;
+        Change change;
+        float dy;  // how far the box goes in 10 steps: down, up or nowhere
+    };
+    physics.sleeping = true;
+    for (const Case c :
+         {Case{"nothing", Change::None, 0}, Case{"floor off", Change::FloorDisabled, -1},
+          Case{"floor moved", Change::FloorMoved, -1}, Case{"gravity up", Change::GravityUp, 1},
+          Case{"gravity scale", Change::GravityScale, 1},
+          Case{"sensor over it", Change::SensorOver, 0}}) {
+        SCOPED_TRACE(c.what);
+        physics.gravity = Physics::kDefaultGravity;
+        SceneObject& floor = at("suelo", {0, -0.5f});
+        auto& floorBox = box(floor, {10, 1});
+        SceneObject& o = at("caja", {0, 0.6f});
+        auto& rb = body(o, BodyType::Dynamic, 1);
+        box(o, {1, 1});
+        probe(o);
+        SceneObject& zone = at("zona", {20, 0});
+        box(zone, {4, 4}, true);
+        steps(100);  // settles and sleeps
+        forget();
+        const float y = o.transform().position().y;
+        switch (c.change) {
+            case Change::None:
+                break;
+            case Change::FloorDisabled:
+                floorBox.setEnabled(false);
+                break;
+            case Change::FloorMoved:
+                moveTo(floor, {30, -0.5f});
+                break;
+            case Change::GravityUp:
+                physics.gravity = {0, 9.81f};
+                break;
+            case Change::GravityScale:
+                rb.setGravityScale(-1);
+                break;
+            case Change::SensorOver:
+                moveTo(zone, {0, 0.5f});
+                break;
+        }
+        steps(10);
+        const float dy = o.transform().position().y - y;
+        if (c.dy == 0)
+            EXPECT_NEAR(dy, 0, 1e-4f);
+        else
+            EXPECT_GT(dy * c.dy, 0.05f);
+        const auto log = lines();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "caja:enter:zona"),
+                  c.change == Change::SensorOver ? 1 : 0);
+        for (SceneObject* x : {&floor, &o, &zone}) e.removeNow(*x);
+    }
+    physics.sleeping = false;
+    physics.gravity = Physics::kDefaultGravity;
 }
 
 TEST_F(BodyTest, ImpulseChangesVelocityAtOnceForceOverOneStep) {

@@ -47,28 +47,7 @@ struct Case {
     bool scriptKept = false;            ///< s.txt must still hold what the case wrote
 };
 
-std::string shellQuote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-struct Result {
-    int code = -1;
-    std::string err;
-};
-
-Result runGame(const TempFolder& dir, const std::vector<std::string>& args) {
-    std::string command = "cd " + shellQuote(dir.path().string()) + " && " +
-                          shellQuote(std::string(MX_BINARY_DIR) + "/morbelix") + " --headless";
-    for (const auto& a : args) command += " " + shellQuote(a);
-    command += " >out.txt 2>err.txt";
-    const int status = std::system(command.c_str());
-    Result r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.err = readText((dir.path() / "err.txt").string());
-    return r;
-}
+using Result = GameExit;
 
 class BadInput : public SceneTest {
 protected:
@@ -90,10 +69,6 @@ TEST_F(BadInput, IsRefusedWithItsExitCodeAndAShortMessage) {
     const std::string longName(300, 'x');
     const std::string bigString(5'000'000, 'v');
     const std::string body = R"({"type": "Body"}, {"type": "BoxCollider"})";
-    std::string thousandBodies;
-    for (int i = 0; i < 1001; ++i)
-        thousandBodies +=
-            std::string(i ? "," : "") + R"({"name": "B", "components": [)" + body + "]}";
     const Case cases[] = {
         {"1",
          "number out of range",
@@ -287,12 +262,6 @@ TEST_F(BadInput, IsRefusedWithItsExitCodeAndAShortMessage) {
          {"--scene", "nada.json"},
          kExitBadArguments,
          {"no scene file \"nada.json\""}},
-        {"10",
-         "more bodies than a scene may hold",
-         {{"d/scenes/a.json", sceneWith(thousandBodies)}},
-         {},
-         kExitBadData,
-         {"holds 1001 bodies; a scene may hold at most 1000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("item ") + c.item + ": " + c.name);
@@ -386,16 +355,31 @@ TEST_F(BadInput, AMissingPictureFileIsReportedAgainstItsSprite) {
     EXPECT_EQ(game.err, problem + "\n");
 }
 
-TEST_F(BadInput, BodiesPiledAtOnePointRunWithinTheContactBudget) {
-    // Item 10: a full scene of bodies at one point runs; contacts past the budget are not made.
-    std::string objects = R"({"name": "Suelo", "transform": {"position": [0, -1]},
-        "components": [{"type": "BoxCollider", "fields": {"size": [100, 1]}}]})";
-    for (int i = 0; i < 1000; ++i)
-        objects += R"(, {"name": "B", "components": [{"type": "Body"}, {"type": "BoxCollider"}]})";
+TEST_F(BadInput, ManyBodiesAndAPileAtOnePointAllTakePartInThePhysics) {
+    // Item 10: no cap on bodies or contacts. 1,500 bodies apart from each other all fall; a
+    // pile of 150 boxes at one point (11,175 touching pairs) runs through, as on Box2D alone.
+    constexpr int kApart = 1500, kPile = 150;
+    std::string objects;
+    for (int i = 0; i < kApart; ++i)
+        objects += std::string(i ? ", " : "") + R"({"name": "B)" + std::to_string(i) +
+                   R"(", "transform": {"position": [)" + std::to_string(i % 50 * 2) + ", " +
+                   std::to_string(i / 50 * 2) +
+                   R"(]}, "components": [{"type": "Body"}, {"type": "CircleCollider"}]})";
+    for (int i = 0; i < kPile; ++i)
+        objects += R"(, {"name": "P", "transform": {"position": [500, 0]},
+            "components": [{"type": "Body"}, {"type": "BoxCollider"}]})";
     const Result r = run({{"d/scenes/a.json", sceneWith(objects)}}, {"--dump", "end.json"});
-    EXPECT_EQ(r.code, kExitOk) << r.err;
-    EXPECT_THAT(r.err, HasSubstr("more than 10000 contacts at once"));
-    EXPECT_THAT(r.err, Not(HasSubstr("bodies;")));
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_THAT(r.err, Not(HasSubstr("physics:")));
+    const Json dump = readJsonFile((tmp_.path() / "end.json").string());
+    int fell = 0;
+    for (const Json& o : dump["objects"]) {
+        const std::string name = o["name"];
+        if (name.size() < 2 || name[0] != 'B') continue;
+        const int i = std::stoi(name.substr(1));
+        if (o["position"][1].get<double>() < i / 50 * 2 - 1e-4) ++fell;
+    }
+    EXPECT_EQ(fell, kApart);
 }
 
 }  // namespace

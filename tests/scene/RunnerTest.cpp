@@ -140,9 +140,9 @@ TEST_F(Runner, SceneFromAFileOutsideTheBuildListRunsAfterIt) {
     EXPECT_EQ(out_.str(), "despierta Sola con suelta\n");
 }
 
-TEST_F(Runner, SceneDataSetsGravityAndTheRecordAtLaunchAndScriptsSetAdvertsPerPlacement) {
+TEST_F(Runner, SceneDataSetsGravitySleepingAndTheRecordAtLaunchAndScriptsSetAdvertsPerPlacement) {
     RunOptions o = optionsFor(tmp_.write("con_datos.json", R"({
-        "gravity": [0, 0], "playerRecord": {"puntuacionJugador": 1200},
+        "gravity": [0, 0], "sleeping": true, "playerRecord": {"puntuacionJugador": 1200},
         "objects": [{"name": "Caja", "components": [{"type": "Body"}, {"type": "BoxCollider"}]}]})"));
     o.frames = 30;
     o.inputScript = tmp_.write("anuncios.txt",
@@ -154,11 +154,14 @@ TEST_F(Runner, SceneDataSetsGravityAndTheRecordAtLaunchAndScriptsSetAdvertsPerPl
     Engine& e = run.engine();
     EXPECT_EQ(e.sceneName(), "con_datos") << "named after its file";
     EXPECT_EQ(e.physics().gravity, Vec2(0, 0));
+    EXPECT_TRUE(e.physics().sleeping);
     EXPECT_EQ(e.dataAssets().get<Brisko>()->puntuacionJugador, 1200);
     ASSERT_EQ(run.run(), kExitOk) << err_.str();
-    // The next scene has the default gravity again, and the record keeps its points.
+    // The next scene has the default gravity and no sleeping again, and the record keeps its
+    // points.
     EXPECT_EQ(e.sceneName(), "principal");
     EXPECT_EQ(e.physics().gravity, Vec2(0, -9.81f));
+    EXPECT_FALSE(e.physics().sleeping);
     EXPECT_EQ(e.dataAssets().get<Brisko>()->puntuacionJugador, 1200);
 
     // The default placement is not ready while the rewarded one is and hands out its results
@@ -216,10 +219,11 @@ TEST_F(Runner, ALostSaveOfTheStoredSettingsFailsTheRunAfterItsOtherOutputs) {
     }
 }
 
-TEST_F(Runner, AScenesBadGravityOrRecordIsBadData) {
+TEST_F(Runner, AScenesBadGravitySleepingOrRecordIsBadData) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("gravity": [0])", "field \"gravity\": expected [x, y]"},
         {R"("gravity": [0, 1e39])", "field \"gravity\""},
+        {R"("sleeping": 1)", "field \"sleeping\": expected true or false, got 1"},
         {R"("playerRecord": {"puntuacionJugador": 2.5})", "playerRecord.puntuacionJugador"},
         {R"("playerRecord": {"puntuacionJugador": 2147483648})", "playerRecord.puntuacionJugador"},
         {R"("playerRecord": {"puntos": 3})", "playerRecord.puntos"},
@@ -319,7 +323,7 @@ TEST_F(Runner, ScriptErrorsNameFileAndLine) {
         {"1 setting inta int 2.5", "expected an integer"},
         {"1 setting floatb float mucho", "expected a number"},
         {"1 platform Amiga", "unknown running platform"},
-        {"1 timescale -1", "0 or more"},
+        {"1 timescale -1", "a time scale is from 0 to 100"},
         {"1 type Canvas/Entrada \"abierto", "a quoted text is not closed"},
     };
     for (const auto& [line, problem] : cases) {

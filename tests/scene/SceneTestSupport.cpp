@@ -1,6 +1,7 @@
 // Temporary folders and file reading for the scene tests.
 #include "SceneTestSupport.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -44,6 +45,29 @@ std::vector<std::string> readLines(const std::string& path) {
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);) out.push_back(line);
     return out;
+}
+
+namespace {
+
+std::string shellQuote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+}  // namespace
+
+GameExit runGame(const TempFolder& dir, const std::vector<std::string>& args) {
+    std::string command = "cd " + shellQuote(dir.path().string()) + " && timeout -k 5 60 " +
+                          shellQuote(std::string(MX_BINARY_DIR) + "/morbelix") + " --headless";
+    for (const auto& a : args) command += " " + shellQuote(a);
+    command += " >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    GameExit r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.err = readText((dir.path() / "err.txt").string());
+    r.out = readText((dir.path() / "out.txt").string());
+    return r;
 }
 
 }  // namespace mx::test

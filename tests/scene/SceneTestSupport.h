@@ -28,6 +28,18 @@ private:
 std::string readText(const std::string& path);
 std::vector<std::string> readLines(const std::string& path);
 
+/// How a run of the game executable ended: its exit code (128 + the signal when killed) and
+/// what it wrote to standard error.
+struct GameExit {
+    int code = -1;
+    std::string err;
+    std::string out;
+};
+
+/// Runs `morbelix --headless ARGS...` in `dir`, stopped after a minute (exit 124) should it
+/// hang.
+GameExit runGame(const TempFolder& dir, const std::vector<std::string>& args);
+
 /// Registers the test behaviours once for the suite.
 class SceneTest : public ::testing::Test {
 protected:

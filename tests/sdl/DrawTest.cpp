@@ -118,5 +118,29 @@ TEST_F(Drawn, TransparentRectanglesLeaveThePictureAsItIs) {
     }
 }
 
+TEST_F(Drawn, APictureThatCannotBeDecodedIsDrawnInItsColourAndKeepsNothing) {
+    // The decoder keeps memory of an SVG that comes out without a size, and a PNG of huge
+    // declared size would take gigabytes: neither is handed to it (the leak check of the
+    // sanitized build fails this test otherwise).
+    const fs::path dir = fs::path(MX_BINARY_DIR) / "test-data" / "sdl";
+    fs::create_directories(dir);
+    const std::pair<const char*, std::string> files[] = {
+        {"unsized.svg", "<svg xmlns='http://www.w3.org/2000/svg'><rect width='5'/></svg>"},
+        {"negative.svg", "<svg width='-3' height='4'><rect width='1' height='1'/></svg>"},
+        {"huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xff\xff\0\0\xff\xff", 24)},
+        {"text.png", "not a picture"},
+    };
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(name);
+        std::ofstream(dir / name, std::ios::binary) << text;
+        auto sprite =
+            std::make_shared<Sprite>(Sprite{name, 100, 100, "#00ff00", (dir / name).string()});
+        render({item(sprite)});
+        const Px p = at({0, 0});
+        EXPECT_EQ(p.r, 0);
+        EXPECT_EQ(p.g, 255);
+    }
+}
+
 }  // namespace
 }  // namespace mx::test

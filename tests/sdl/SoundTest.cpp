@@ -40,7 +40,8 @@ TEST(Synth, MixerLevelsInDecibels) {
 TEST(Synth, RecipesAndPictureFilesAreChecked) {
     const auto dir = std::filesystem::path(MX_BINARY_DIR) / "test-data" / "sdl" / "assets";
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "pic.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+    std::ofstream(dir / "pic.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>";
     struct Case {
         const char* json;
         const char* problem;  // empty: loads

@@ -3,6 +3,7 @@
 // game thread, and the test mail over STARTTLS, refused until the server's CA is trusted.
 // Nothing here needs any network but loopback.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
@@ -158,6 +159,12 @@ TEST(CurlMail, RefusedUntilTheCaIsTrustedThenDeliveredExactly) {
         EXPECT_EQ(r->detail.find("not-the-password"), std::string::npos) << r->detail;
     }
     EXPECT_TRUE(server.received().empty());
+    // A CA file that is a FIFO is refused at once, never waited on.
+    const std::string fifo = (dir.path() / "ca.fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const NetResult noCa = net.mailNow(account(server, fifo), m);
+    EXPECT_FALSE(noCa.ok);
+    EXPECT_NE(noCa.detail.find("ca.fifo is not a regular file"), std::string::npos) << noCa.detail;
 
     const NetResult trusted = net.mailNow(account(server, server.caFile()), m);
     ASSERT_TRUE(trusted.ok) << trusted.detail;
