@@ -2,9 +2,23 @@
 // <coroutine>; everything else reaches coroutines through it.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+// libc++ 13 (the browser build's) has coroutines only under std::experimental.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace mx::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace mx::coro
+#else
+#include <experimental/coroutine>
+namespace mx::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace mx::coro
+#endif
 
 namespace mx {
 
@@ -31,14 +45,14 @@ public:
     struct promise_type {
         SequenceWait wait;
         Sequence get_return_object() {
-            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : handle_(h) {}

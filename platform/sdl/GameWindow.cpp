@@ -109,11 +109,34 @@ std::shared_ptr<AudioOutput> openWindowAudio(Engine& engine, std::ostream& err) 
     return SdlAudio::open(engine, err);
 }
 
-int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
+struct WindowSession::State {
+    State(Engine& e, const WindowOptions& o) : engine(e), options(o), apply(e) {}
+    Engine& engine;
+    WindowOptions options;
     SdlVideo video;
-    if (!video.ok) {
+    WindowPtr window;
+    RendererPtr renderer;
+    SdlAudio* audio = nullptr;  // the mixer's output (see openWindowAudio), not owned
+    EngineInput apply;
+    std::unique_ptr<InputRecorder> recorder;
+    std::unique_ptr<SdlInput> input;
+    WindowScreen* screen = nullptr;  // owned by the engine while the session lasts
+    Uint64 last = 0;
+    double ticks = 1;
+    std::int64_t n = 0;
+    Windowed windowed;
+    bool open = true;
+    int result = 0;  ///< what runWindow() returns
+};
+
+std::unique_ptr<WindowSession> WindowSession::open(Engine& engine, const WindowOptions& options,
+                                                   std::ostream& err) {
+    std::unique_ptr<WindowSession> session(new WindowSession());
+    session->state_ = std::make_unique<State>(engine, options);
+    State& s = *session->state_;
+    if (!s.video.ok) {
         err << "morbelix: no window (" << SDL_GetError() << ")\n";
-        return 1;
+        return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The first window fits the display; a size given by the caller is taken as it is.
@@ -122,101 +145,115 @@ int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
         first = firstWindowSize(usable.w, usable.h);
     else if (!options.width)
         first = {};
-    WindowPtr window(SDL_CreateWindow(
-        "Morbelix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.width, first.height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-            (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
-    if (!window) {
+    s.window.reset(SDL_CreateWindow("Morbelix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    first.width, first.height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+    if (!s.window) {
         err << "morbelix: no window (" << SDL_GetError() << ")\n";
-        return 1;
+        return nullptr;
     }
-    SDL_SetWindowMinimumSize(window.get(), 320, 180);
+    SDL_SetWindowMinimumSize(s.window.get(), 320, 180);
+    if (!options.fullscreen) s.windowed = Windowed::of(s.window.get());
     SDL_StopTextInput();  // typed text is taken only while a text field is being edited
-    RendererPtr renderer(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer) {
+    s.renderer.reset(SDL_CreateRenderer(s.window.get(), -1,
+                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!s.renderer)
+        s.renderer.reset(SDL_CreateRenderer(s.window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!s.renderer) {
         err << "morbelix: no renderer (" << SDL_GetError() << ")\n";
-        return 1;
+        return nullptr;
     }
-
+    if (options.record)
+        s.recorder = std::make_unique<InputRecorder>(engine, s.apply, *options.record);
     // The sound device was opened before the first scene loaded (see openWindowAudio), so its
     // music is already playing; the window only keeps the volumes in line with the mixer.
-    auto* audio = dynamic_cast<SdlAudio*>(engine.mixer().output());
+    s.audio = dynamic_cast<SdlAudio*>(engine.mixer().output());
+    s.input = std::make_unique<SdlInput>(engine);
+    auto owned = std::make_unique<WindowScreen>(engine, s.window.get(), s.renderer.get(), *s.input);
+    s.screen = owned.get();
+    engine.setScreen(std::move(owned));
+    s.last = SDL_GetPerformanceCounter();
+    s.ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    return session;
+}
 
-    EngineInput apply(engine);
-    std::unique_ptr<InputRecorder> recorder;
-    if (options.record) recorder = std::make_unique<InputRecorder>(engine, apply, *options.record);
-    int result = 0;
-    InputSink& sink = recorder ? static_cast<InputSink&>(*recorder) : apply;
+WindowSession::~WindowSession() {
+    if (!state_) return;
+    // The window goes: the engine's screen draws nothing from now on.
+    if (state_->screen) state_->engine.setScreen(std::make_unique<HeadlessScreen>());
+}
 
-    {
-        SdlInput input(engine);
-        auto owned = std::make_unique<WindowScreen>(engine, window.get(), renderer.get(), input);
-        WindowScreen& screen = *owned;
-        engine.setScreen(std::move(owned));
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-        bool open = true;
-        Windowed windowed;
-        if (!options.fullscreen) windowed = Windowed::of(window.get());
-        for (std::int64_t n = 0;
-             open && !engine.quitRequested() && (!options.frames || n < *options.frames); ++n) {
-            if (recorder) recorder->setFrame(n);
-            input.setViewport(screen.viewport(), screen.width(), screen.height());
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) open = false;
-                const bool toggle = e.type == SDL_KEYDOWN && !e.key.repeat &&
-                                    (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
-                                     ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                                       e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
-                                      (e.key.keysym.mod & KMOD_ALT)));
-                if (toggle) {
-                    toggleFullscreen(window.get(), windowed);
-                    continue;
-                }
-                // A rewarded video on screen is skipped by Escape or a click, and takes
-                // nothing else.
-                if (auto* ads = dynamic_cast<DesktopAds*>(&engine.ads());
-                    ads && ads->showing() != DesktopAds::Kind::None) {
-                    if ((e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) ||
-                        e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP)
-                        ads->skip();
-                    continue;
-                }
-                input.handle(e, sink);
-            }
-            if (!open) break;
-            if (options.betweenFrames) options.betweenFrames();
-            input.update(sink);
-            if (options.pilot) options.pilot(engine, sink);
-            const Uint64 now = SDL_GetPerformanceCounter();
-            float dt =
-                n == 0 ? 1.0f / 60 : static_cast<float>(static_cast<double>(now - last) / ticks);
-            last = now;
-            dt = std::clamp(dt, 1.0f / 1000, kMaxFrameDelta);
-            sink.frameDelta(dt);
-            engine.frame(dt);            // which also runs the advert on screen
-            if (audio) audio->update();  // also remakes sounds whose recipes were reloaded
-            if (!options.screenshotFile.empty() &&
-                (engine.quitRequested() || (options.frames && n + 1 == *options.frames))) {
-                std::string why;
-                if (saveScreenshot(screen, engine.imageEncoder(), options.screenshotFile, why))
-                    std::cout << "screenshot written to " << options.screenshotFile << "\n";
-                else {
-                    err << "morbelix: screenshot \"" << options.screenshotFile << "\": " << why
-                        << "\n";
-                    result = kWindowOutputFailed;
-                }
-            }
-            screen.draw();
-            SDL_RenderPresent(renderer.get());
+bool WindowSession::frame(std::ostream& err) {
+    State& s = *state_;
+    Engine& engine = s.engine;
+    const WindowOptions& options = s.options;
+    if (!s.open || engine.quitRequested() || (options.frames && s.n >= *options.frames))
+        return false;
+    InputSink& sink = s.recorder ? static_cast<InputSink&>(*s.recorder) : s.apply;
+    WindowScreen& screen = *s.screen;
+    SdlInput& input = *s.input;
+    const std::int64_t n = s.n++;
+    if (s.recorder) s.recorder->setFrame(n);
+    input.setViewport(screen.viewport(), screen.width(), screen.height());
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) s.open = false;
+        const bool toggle = e.type == SDL_KEYDOWN && !e.key.repeat &&
+                            (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                             ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                               e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+                              (e.key.keysym.mod & KMOD_ALT)));
+        if (toggle) {
+            toggleFullscreen(s.window.get(), s.windowed);
+            continue;
         }
-        // The window goes: the engine's screen draws nothing from now on.
-        engine.setScreen(std::make_unique<HeadlessScreen>());
+        // A rewarded video on screen is skipped by Escape or a click, and takes nothing else.
+        if (auto* ads = dynamic_cast<DesktopAds*>(&engine.ads());
+            ads && ads->showing() != DesktopAds::Kind::None) {
+            if ((e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) ||
+                e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP)
+                ads->skip();
+            continue;
+        }
+        input.handle(e, sink);
     }
-    return result;
+    if (!s.open) return false;
+    if (options.betweenFrames) options.betweenFrames();
+    input.update(sink);
+    if (options.pilot) options.pilot(engine, sink);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    float dt = n == 0 ? 1.0f / 60 : static_cast<float>(static_cast<double>(now - s.last) / s.ticks);
+    s.last = now;
+    dt = std::clamp(dt, 1.0f / 1000, kMaxFrameDelta);
+    sink.frameDelta(dt);
+    engine.frame(dt);                // which also runs the advert on screen
+    if (s.audio) s.audio->update();  // also remakes sounds whose recipes were reloaded
+    if (!options.screenshotFile.empty() &&
+        (engine.quitRequested() || (options.frames && n + 1 == *options.frames))) {
+        std::string why;
+        if (saveScreenshot(screen, engine.imageEncoder(), options.screenshotFile, why))
+            std::cout << "screenshot written to " << options.screenshotFile << "\n";
+        else {
+            err << "morbelix: screenshot \"" << options.screenshotFile << "\": " << why << "\n";
+            s.result = kWindowOutputFailed;
+        }
+    }
+    screen.draw();
+    SDL_RenderPresent(s.renderer.get());
+    return true;
+}
+
+int WindowSession::result() const { return state_->result; }
+
+void WindowSession::resumeClock() { state_->last = SDL_GetPerformanceCounter(); }
+
+int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err) {
+    auto session = WindowSession::open(engine, options, err);
+    if (!session) return kWindowNotOpened;
+    while (session->frame(err)) {
+    }
+    return session->result();
 }
 
 }  // namespace mx

@@ -45,4 +45,31 @@ inline constexpr int kWindowOutputFailed = 4;  ///< the screenshot could not be 
 /// the frames are over. Returns 0, or one of the codes above after a line on `err`.
 int runWindow(Engine& engine, const WindowOptions& options, std::ostream& err);
 
+/// The window one frame at a time, for a host that owns the loop (the browser's animation
+/// frames): open() makes the window, its sound and its screen; each frame() handles the
+/// pending events and runs and draws one engine frame; the session's end gives the engine
+/// back its headless screen.
+class WindowSession {
+public:
+    /// Null after a line on `err` when no window could be opened.
+    static std::unique_ptr<WindowSession> open(Engine& engine, const WindowOptions& options,
+                                               std::ostream& err);
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+    /// One frame; false (and nothing run) once the window closed, the game quit or the frames
+    /// are over.
+    bool frame(std::ostream& err);
+    /// Forgets the time since the last frame (after a pause of the host, such as a hidden
+    /// tab), so that the next frame's delta is a short one.
+    void resumeClock();
+    /// 0, or kWindowOutputFailed once a screenshot could not be written.
+    [[nodiscard]] int result() const;
+
+private:
+    WindowSession() = default;
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 }  // namespace mx

@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -14,7 +15,10 @@ namespace {
 // clang-format off
 EM_JS(char*, mx_web_language, (), {
     const lang = (navigator.languages && navigator.languages[0]) || navigator.language || "en";
-    return stringToNewUTF8(lang);
+    const size = lengthBytesUTF8(lang) + 1;
+    const out = _malloc(size);
+    stringToUTF8(lang, out, size);
+    return out;
 });
 EM_JS(int, mx_web_online, (), { return navigator.onLine ? 1 : 0; });
 EM_JS(void, mx_web_open, (const char* url), {
