@@ -289,21 +289,24 @@ void HeadlessRun::watchData() {
     if (!watch_) return;
     Engine& engine = *engine_;
     const double now = engine.clock().realTime;
-    const std::string scenes = GameData::scenesFolder(options_.root);
-    // The running scene's own file; another scene's file is not this scene's data.
-    const int index = engine.sceneIndex();
-    const std::string running =
-        index >= 0 && index < static_cast<int>(data_->buildList.scenes.size())
-            ? data_->buildList.scenes[static_cast<std::size_t>(index)].file
-            : extraScene_;
-    for (const std::string& file : watch_->takeChanges()) {
-        if (!dataFile(file)) continue;
-        const bool otherScene = sameFile(fs::path(file).parent_path().string(), scenes) &&
-                                fs::path(file).filename() != "build.json" &&
-                                !sameFile(file, running);
-        if (otherScene) continue;
-        changed_.insert(file);
-        lastChange_ = now;
+    const std::vector<std::string> changes = watch_->takeChanges();
+    if (!changes.empty()) {
+        const std::string scenes = GameData::scenesFolder(options_.root);
+        // The running scene's own file; another scene's file is not this scene's data.
+        const int index = engine.sceneIndex();
+        const std::string& running =
+            index >= 0 && index < static_cast<int>(data_->buildList.scenes.size())
+                ? data_->buildList.scenes[static_cast<std::size_t>(index)].file
+                : extraScene_;
+        for (const std::string& file : changes) {
+            if (!dataFile(file)) continue;
+            const bool otherScene = sameFile(fs::path(file).parent_path().string(), scenes) &&
+                                    fs::path(file).filename() != "build.json" &&
+                                    !sameFile(file, running);
+            if (otherScene) continue;
+            changed_.insert(file);
+            lastChange_ = now;
+        }
     }
     if (!changed_.empty() && now - lastChange_ >= kWatchQuietSeconds) reloadData();
 }
