@@ -15,18 +15,28 @@ namespace mx {
 
 namespace {
 
-bool isVirus(const SceneObject& o) {
-    return o.tag() == "enemigo" || o.tag() == "enemigoDos" || o.tag() == "enemigoTres";
-}
-
 bool has(const SceneObject& o, const char* type) {
     for (const auto& c : o.components())
         if (c && c->isLive() && c->typeName() == type) return true;
     return false;
 }
 
+// The stick boss stands on the ground, takes no radish and strikes whoever touches it: it is
+// flown over, not fought.
+bool isStickBoss(const SceneObject& o) { return has(o, "kortelComportamiento"); }
+
+bool isVirus(const SceneObject& o) {
+    return (o.tag() == "enemigo" || o.tag() == "enemigoDos" || o.tag() == "enemigoTres") &&
+           !isStickBoss(o);
+}
+
 bool isPickup(const SceneObject& o) {
     return has(o, "items") || has(o, "itemReloj") || o.tag() == "itemEscudoFuerza";
+}
+
+// What hurts on touch and takes no radish: a tank, a roller, a cannon ball, a shout.
+bool isHazard(const SceneObject& o) {
+    return has(o, "peligroContacto") || has(o, "balaCanon") || has(o, "gritoSordo");
 }
 
 // A portal of a pair or a teleporter: a way past a wall or bar doors.
@@ -60,9 +70,26 @@ constexpr std::int64_t kStuckFrames = 90;
 // How long it makes for a way across, and steps back from a goal that asks for more points.
 constexpr std::int64_t kCrossingFrames = 480;
 constexpr std::int64_t kRetreatFrames = 240;
-// A crowd this big within this reach behind the player is outrun.
+// Stick bosses and hazards within this reach are reckoned with.
 constexpr float kChaseReach = 7;
-constexpr int kChasers = 4;
+// A stick boss this near in x is passed this high above it.
+constexpr float kStickReach = 3;
+constexpr float kStickClearance = 2.2f;
+// A virus ahead within this height is aimed at; shots fly fast from this far.
+constexpr float kAimHeight = 3;
+constexpr float kShootFrom = 5;
+// The player's speeds across and up (units a second), a virus's, and how much a near threat
+// weighs against going the way it wants.
+constexpr float kRunSpeed = 5;
+constexpr float kClimbSpeed = 2.5f;
+constexpr float kVirusSpeed = 2;
+constexpr float kCaution = 0.6f;
+constexpr float kPi = 3.14159265f;
+// Heights past which it is cornered against the ground or the sky.
+constexpr float kTopEdge = 3.2f;
+constexpr float kBottomEdge = -3.4f;
+// A pickup this near is taken even on the way through a fight.
+constexpr float kPickupDetour = 3;
 // Farthest a way across may be to be taken.
 constexpr float kCrossingReach = 12;
 
@@ -123,38 +150,30 @@ void Autopilot::goOn(Engine& engine, InputSink& sink) {
 }
 
 Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool& fire) {
-    Vec2 steer{0, 0};
     const Vec2 me = at(player);
     const bool facingRight = player.transform().right().x >= 0;
     // Hurt: keep farther off, reach farther for a pickup and use the magic on a smaller crowd.
     const SceneObject* bar = findObjectByPath(engine, kHealthBar);
     const Image* health = bar ? bar->get<Image>() : nullptr;
     const bool hurt = health && health->fillAmount() < kHurt;
-    float nearestPickup = std::numeric_limits<float>::max();
-    Vec2 toPickup{0, 0};
-    float nearestVirus = std::numeric_limits<float>::max();
-    const SceneObject* target = nullptr;
+
+    // What is about, as a player sees it.
     const SceneObject* goal = nullptr;
     const SceneObject* friendly = nullptr;
     std::vector<const SceneObject*> ways;
-    std::vector<Vec2> near;  // viruses within kChaseReach, from the player
-    Vec2 away{0, 0};
-    int crowd = 0;
+    std::vector<Vec2> viruses, sticks, hazards;  // from the player
+    float nearestPickup = std::numeric_limits<float>::max();
+    Vec2 toPickup{0, 0};
     for (SceneObject* o : engine.objects()) {
         if (!o->activeInTree() || o == &player) continue;
         const Vec2 d = at(*o) - me;
         const float dist = glm::length(d);
-        if (isVirus(*o)) {
-            if (dist < kChaseReach) near.push_back(d);
-            // Every virus close by pushes, the closer the harder: a crowd pushes most.
-            if (dist < crowdRadius && dist > 1e-3f) {
-                away -= d / (dist * dist);
-                ++crowd;
-            }
-            if (dist < range && dist < nearestVirus) {
-                nearestVirus = dist;
-                target = o;
-            }
+        if (isStickBoss(*o)) {
+            if (dist < kChaseReach) sticks.push_back(d);
+        } else if (isVirus(*o)) {
+            if (dist < range) viruses.push_back(d);
+        } else if (isHazard(*o)) {
+            if (dist < kChaseReach) hazards.push_back(d);
         } else if (isPickup(*o)) {
             if (dist < pickupReach * (hurt ? 1.5f : 1.0f) && dist < nearestPickup) {
                 nearestPickup = dist;
@@ -168,6 +187,16 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
             friendly = o;
         }
     }
+    // The way on: toward the goal when the level has one, else on to the right.
+    const float onward = goal ? (at(*goal).x >= me.x ? 1.0f : -1.0f) : 1.0f;
+    int crowd = 0;
+    const Vec2* ahead = nullptr;  // the nearest virus ahead within reach of a shot
+    for (const Vec2& d : viruses) {
+        crowd += glm::length(d) < crowdRadius;
+        if (d.x * onward > 0 && std::abs(d.y) < kAimHeight &&
+            (!ahead || std::abs(d.x) < std::abs(ahead->x)))
+            ahead = &d;
+    }
     // A crowd closing in: the magic, when its button is on show.
     if (crowd >= magicCrowd - (hurt ? 1 : 0) && frames_ - lastMagic_ > kMagicPause)
         if (SceneObject* m = engine.find("botonMagia"); pressable(m)) {
@@ -177,98 +206,130 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
     // The friendly character wants help while its bar is low, if the points pay for it.
     bool help = false;
     if (friendly) {
-        const auto* bar = findObjectByPath(engine, kFriendBar);
-        const auto* img = bar ? bar->get<Image>() : nullptr;
+        const auto* friendBar = findObjectByPath(engine, kFriendBar);
+        const auto* img = friendBar ? friendBar->get<Image>() : nullptr;
         const std::int32_t points = engine.dataAssets().get<Brisko>()->puntuacionJugador;
-        help = img && img->fillAmount() < kFriendLow && points >= 2 * kHelpCost;
+        help = img && img->fillAmount() < kFriendLow && points >= 2 * kHelpCost &&
+               std::abs(at(*friendly).x - me.x) < kCrossingReach;
     }
-    steer += away * (hurt ? 10.0f : 6.0f);
-    // The way on: toward the goal when the level has one.
-    const float onward = goal ? (at(*goal).x >= me.x ? 1.0f : -1.0f) : 0.0f;
-    const bool pickupNear = nearestPickup < std::numeric_limits<float>::max();
-    // A crowd coming up behind is outrun toward the goal (and its clean-up arches), not fought.
-    int chasers = 0;
-    for (const Vec2& d : near) chasers += onward != 0 && d.x * onward < 0;
-    if (onward != 0 && chasers >= kChasers) {
-        steer.x += onward;
-        if (target) {
-            const Vec2 d = at(*target) - me;
-            fire = ((d.x >= 0) == facingRight) && std::abs(d.y) < lineHeight;
-        }
-    } else if (target && !(hurt && pickupNear)) {
-        const Vec2 d = at(*target) - me;
-        const bool ahead = (d.x >= 0) == facingRight;
-        const bool onTheWay = onward != 0 && (d.x >= 0) == (onward > 0);
-        // Line up with it, a few units away, facing it; fire once it is in line. One on the
-        // way on is shot while going on; one behind is turned to only when it is close.
-        if (std::abs(d.y) > 0.3f) steer.y += d.y > 0 ? 0.8f : -0.8f;
-        if (std::abs(d.x) < (hurt ? 4.0f : 3.0f))
-            steer.x -= d.x >= 0 ? 1.0f : -1.0f;
-        else if (onward != 0 && (onTheWay || std::abs(d.x) > 8))
-            steer.x += 0.6f * onward;
-        else if (!ahead || std::abs(d.x) > 6)
-            steer.x += d.x >= 0 ? 1.0f : -1.0f;
-        fire = ahead && std::abs(d.y) < lineHeight;
-    } else if (pickupNear) {
-        if (nearestPickup > 0.2f) steer += glm::normalize(toPickup);
-    } else {
-        const SceneObject* to = help ? friendly : goal;
-        if (goal && !help) {
-            const float gap = std::abs(at(*goal).x - me.x);
-            // Nearer the goal than ever: the way is open. Not for a while: it is barred, and a
-            // portal or teleporter on this side (behind or about here) is the way across.
-            if (gap < bestGap_ - 1 || bestGap_ == 0) {
-                bestGap_ = gap;
-                bestFrame_ = frames_;
-                crossing_ = 0;
-            } else if (!crossing_ &&
-                       frames_ - bestFrame_ > static_cast<std::int64_t>(barredSeconds * 60)) {
-                const float ahead = at(*goal).x >= me.x ? 1.0f : -1.0f;
-                float nearest = kCrossingReach;
-                for (const SceneObject* w : ways) {
-                    const Vec2 d = at(*w) - me;
-                    if (d.x * ahead < 0.5f && glm::length(d) < nearest) {
-                        nearest = glm::length(d);
-                        crossing_ = w->id();
-                    }
+
+    // Where it wants to go: a pickup close by, a way across a barred way, the friendly
+    // character, or the goal; stepping back from a goal that asks for more points.
+    const char* mode = "goal";
+    Vec2 want{onward, 0};
+    const SceneObject* to = help ? friendly : goal;
+    if (goal && !help) {
+        const float gap = std::abs(at(*goal).x - me.x);
+        // Nearer the goal than ever: the way is open. Not for a while: it is barred, and a
+        // portal or teleporter on this side (behind or about here) is the way across.
+        if (gap < bestGap_ - 1 || bestGap_ == 0) {
+            bestGap_ = gap;
+            bestFrame_ = frames_;
+            crossing_ = 0;
+        } else if (!crossing_ &&
+                   frames_ - bestFrame_ > static_cast<std::int64_t>(barredSeconds * 60)) {
+            float nearest = kCrossingReach;
+            for (const SceneObject* w : ways) {
+                const Vec2 d = at(*w) - me;
+                if (d.x * onward < 0.5f && glm::length(d) < nearest) {
+                    nearest = glm::length(d);
+                    crossing_ = w->id();
                 }
-                crossingUntil_ = frames_ + kCrossingFrames;
-                bestFrame_ = frames_;
             }
-            if (crossing_ && frames_ > crossingUntil_) crossing_ = 0;
-            if (crossing_)
-                if (SceneObject* w = engine.objectById(crossing_)) to = w;
-            // At the goal and still here: it asks for more points; step back and fight on.
-            if (gap < 1.0f && retreatUntil_ < frames_ - kRetreatFrames)
-                retreatUntil_ = frames_ + kRetreatFrames;
-            if (frames_ < retreatUntil_) {
-                steer.x -= at(*goal).x >= me.x ? 1.0f : -1.0f;
-                to = nullptr;
+            crossingUntil_ = frames_ + kCrossingFrames;
+            bestFrame_ = frames_;
+        }
+        if (crossing_ && frames_ > crossingUntil_) crossing_ = 0;
+        if (crossing_)
+            if (SceneObject* w = engine.objectById(crossing_)) {
+                to = w;
+                mode = "cross";
             }
-        }
-        if (to) {
-            const Vec2 d = at(*to) - me;
-            if (glm::length(d) > 0.1f) steer += glm::normalize(d);
-        } else if (!goal) {
-            steer.x = 0.6f;  // nothing about: move on through the level
-        }
-        // Not moved for a while: try a way round, up first, then down.
-        if (frames_ - markFrame_ >= kStuckFrames) {
-            if (glm::length(me - mark_) < 0.5f)
-                detour_ = detour_ > 0 ? -1.0f : 1.0f;
-            else
-                detour_ = 0;
-            mark_ = me;
-            markFrame_ = frames_;
-        }
-        steer.y += detour_;
+        // At the goal and still here: it asks for more points; step back and fight on.
+        if (gap < 1.0f && retreatUntil_ < frames_ - kRetreatFrames)
+            retreatUntil_ = frames_ + kRetreatFrames;
     }
-    // Keep off the top and bottom edges, where a crowd would corner it.
-    if (me.y > 2.6f && detour_ <= 0) steer.y -= 0.5f;
-    if (me.y < -3.2f && detour_ >= 0) steer.y += 0.5f;
-    if (glm::length(steer) > 1) steer = glm::normalize(steer);
+    const bool pickupNear = nearestPickup < std::numeric_limits<float>::max();
+    if (frames_ < retreatUntil_) {
+        mode = "back";
+        want = {-onward, 0};
+        to = nullptr;
+    } else if (pickupNear && (hurt || nearestPickup < kPickupDetour || !ahead)) {
+        mode = "pickup";
+        want = nearestPickup > 0.2f ? glm::normalize(toPickup) : Vec2{0, 0};
+        to = nullptr;
+    } else if (help) {
+        mode = "help";
+    }
+    if (to) {
+        const Vec2 d = at(*to) - me;
+        want = glm::length(d) > 0.1f ? glm::normalize(d) : Vec2{0, 0};
+    }
+    // Not moved for a while: try a way round, up first, then down.
+    if (frames_ - markFrame_ >= kStuckFrames) {
+        if (glm::length(me - mark_) < 0.5f)
+            detour_ = detour_ > 0 ? -1.0f : 1.0f;
+        else
+            detour_ = 0;
+        mark_ = me;
+        markFrame_ = frames_;
+    }
+    if (detour_ != 0) want = glm::normalize(want + Vec2{0, detour_});
+
+    // How it gets there: each of a ring of stick positions is weighed by how far it goes the
+    // way it wants and by how near, a moment later, it brings it to what hurts (viruses closing
+    // in, hazards, a stick boss), and the best one is taken. A virus ahead is lined up with and
+    // shot while going on, slower as it nears so the shots have time to tell.
+    const Vec2 aim = ahead ? *ahead : Vec2{0, 0};
+    auto danger = [&](Vec2 move) {
+        float sum = 0;
+        for (float t : {0.25f, 0.6f}) {
+            const Vec2 p{move.x * kRunSpeed * t, move.y * kClimbSpeed * t};
+            for (const Vec2& d : viruses) {
+                const float r0 = glm::length(d);
+                const Vec2 v = r0 > 1e-3f ? d - d / r0 * std::min(r0, kVirusSpeed * t) : d;
+                const float r = glm::length(v - p);
+                sum += 1.0f / (r * r + 0.25f);
+            }
+            for (const Vec2& d : hazards) {
+                const float r = glm::length(d - p);
+                sum += 2.0f / (r * r + 0.25f);
+            }
+            for (const Vec2& d : sticks) {
+                const Vec2 q = d - p;
+                if (std::abs(q.x) < kStickReach && q.y > -kStickClearance) sum += 1.5f;
+            }
+            const float y = me.y + p.y;
+            if (y > kTopEdge || y < kBottomEdge) sum += 0.3f;
+        }
+        return sum;
+    };
+    const float wantSpeed = ahead && std::abs(aim.x) < kShootFrom && mode[0] != 'p' ? 0.3f : 1.0f;
+    Vec2 best{0, 0};
+    float bestScore = -std::numeric_limits<float>::max();
+    for (int i = -1; i < 32; ++i) {
+        Vec2 move{0, 0};
+        if (i >= 0) {
+            const float a = static_cast<float>(i % 16) * (2 * kPi / 16);
+            move = Vec2{std::cos(a), std::sin(a)} * (i < 16 ? 1.0f : 0.35f);
+        }
+        float score = glm::dot(move, want) - std::abs(glm::length(move) - wantSpeed) * 0.5f;
+        score -= danger(move) * (hurt ? 1.6f : 1.0f) * kCaution;
+        if (ahead) {
+            // Keep facing it and close the height between.
+            if (move.x * aim.x > 0 || (move.x == 0 && (aim.x >= 0) == facingRight)) score += 0.25f;
+            if (std::abs(aim.y) > 0.25f) score += 0.4f * move.y * (aim.y > 0 ? 1.0f : -1.0f);
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = move;
+        }
+    }
+    // Fire at whatever is in line the way it faces.
+    for (const Vec2& d : viruses)
+        if (((d.x >= 0) == facingRight) && std::abs(d.y) < lineHeight) fire = true;
     // Round to steps of 1/8 so the input changes only now and then, as a thumb's would.
-    return glm::round(steer * 8.0f) / 8.0f;
+    return glm::round(best * 8.0f) / 8.0f;
 }
 
 void Autopilot::drive(Engine& engine, InputSink& sink) {

@@ -1,7 +1,9 @@
-// A player of the game's own for demos, tests and the soak run. In a level it steers toward
-// pickups (beer among them) and away from crowds of viruses, turns to face the nearest virus in
-// its line and fires at it, unleashes the magic when a crowd closes in, helps the friendly
-// character when its bar is low and the points allow, and otherwise makes for the level's goal;
+// A player of the game's own for demos, tests and the soak run. In a level it makes for the
+// level's goal, choosing each frame among a ring of stick positions the one that goes that way
+// best without bringing it, a moment later, into a virus, a hazard (tanks, rollers, cannon balls)
+// or a stick boss's reach; it lines up with the nearest virus ahead and fires at whatever is in
+// line, takes pickups (beer among them) near its way, unleashes the magic when a crowd closes in
+// and helps the friendly character when its bar is low and the points allow;
 // when the way there is barred (a wall, bar doors) it takes the portal or teleporter on its side,
 // and at a goal that asks for more points it steps back and fights on before entering again.
 // On a screen without a player (the title, the name entry, the menu, game over, the final
@@ -28,7 +30,7 @@ class SceneObject;
 
 class Autopilot {
 public:
-    /// Virus within this distance push the player away.
+    /// Viruses within this distance count as a crowd closing in.
     float crowdRadius = 3.0f;
     /// A virus this far ahead, and within `lineHeight` up or down, is fired at.
     float range = 9.0f;

@@ -195,6 +195,18 @@ TEST(Autopilot, GoesFromTheFirstScreenThroughEveryScreenIntoTheFirstLevel) {
     EXPECT_TRUE(c.err.str().empty()) << c.err.str();
 }
 
+TEST(Autopilot, PlaysTheLastTwoLevelsThroughToTheFinalScene) {
+    // From the start of the fourth level with the points a player brings from the third: the
+    // wall crossed only by the portals high up, stick bosses gathering on the ground, tanks and
+    // shooting bosses firing, waves from both sides, and the points both goals ask for won on
+    // the way, on three lives.
+    Chain c("nivel4");
+    c.engine().dataAssets().get<Brisko>()->puntuacionJugador = 45000;
+    c.playUntil("04escenaFinal", 600);
+    EXPECT_EQ(c.scenes.back(), "04escenaFinal") << c.seen();
+    EXPECT_TRUE(c.err.str().empty()) << c.err.str();
+}
+
 TEST(Autopilot, FromTheLastLevelsEndToTheFinalSceneAndIntoANewGame) {
     // The last level of the build list, started with the points of a whole game played, the
     // player brought to its goal when it has one.
