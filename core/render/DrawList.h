@@ -35,19 +35,18 @@ struct DrawItem {
     Color outline{0, 0, 0, 0};  ///< Kind::Text: colour of a line drawn round each letter
 };
 
-/// The front end's part of what the canvas looks like: the button held down, the widget the
-/// keys have focused, the text field being edited and whether its caret blinks on.
+/// The front end's part of what the canvas looks like: the button held down, the one the mouse
+/// pointer is over (a desktop window; none headless or by touch), the widget the keys have focused,
+/// the text field being edited and whether its caret blinks on.
 struct UiState {
     std::uint64_t pressed = 0;   ///< object id of the button under a held finger or mouse
+    std::uint64_t hovered = 0;   ///< object id of the button under the mouse pointer
     std::uint64_t selected = 0;  ///< object id of the widget with the keyboard's focus
     std::uint64_t focused = 0;   ///< object id of the input field being edited
     bool caretOn = true;
     std::string editing;  ///< the edited field's text so far
 };
 
-/// Looks of a button's picture: held down, and not interactable.
-inline constexpr Color kPressedTint{0.7f, 0.7f, 0.7f, 1};
-inline constexpr Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.5f};
 /// The frame around the focused widget: its colour, thickness and gap, in canvas units.
 inline constexpr Color kFocusColor{1.0f, 0.88f, 0.2f, 1};
 inline constexpr float kFocusThickness = 8, kFocusGap = 6;

@@ -32,7 +32,12 @@ void Button::describe(Describe<Button>& d) {
     d.field("interactable", &Button::interactable)
         .field("back", &Button::back)
         .field("onClick", &Button::onClick)
-        .field("anyInput", &Button::anyInput);
+        .field("anyInput", &Button::anyInput)
+        .field("hoverLighten", &Button::hoverLighten)
+        .field("hoverScale", &Button::hoverScale)
+        .field("pressedTint", &Button::pressedTint)
+        .field("pressedScale", &Button::pressedScale)
+        .field("disabledTint", &Button::disabledTint);
 }
 
 void Slider::setValue(float v) {
