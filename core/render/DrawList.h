@@ -55,8 +55,10 @@ Color operator*(const Color& a, const Color& b);
 
 /// Every live sprite renderer in view, by sorting order (tree order among equals), then every
 /// live UI element of the active objects in tree order: images (health bars fill from the left,
-/// buttons show their pressed and disabled looks), slider tracks and handles, raw images through
-/// their texture window, texts and input fields, and a frame around the focused widget's box.
+/// buttons show their hovered, pressed and disabled looks, a pulse its swell), slider tracks and
+/// handles, raw images through their texture window, texts (a counting label's number as it
+/// stands) and input fields, particles on the screen's canvas, and a frame around the focused
+/// widget's box.
 [[nodiscard]] std::vector<DrawItem> buildDrawList(Engine& engine, const WorldView& view,
                                                   const UiState& ui = {});
 
