@@ -11,6 +11,8 @@
 #include "core/object/Registry.h"
 #include "core/physics/PathFollower.h"
 #include "core/render/ParallaxLayer.h"
+#include "core/ui/CountUp.h"
+#include "core/ui/Pulse.h"
 #include "core/ui/Widgets.h"
 
 namespace mx {
@@ -26,6 +28,8 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<Text>("Text");
     r.add<InputField>("InputField");
     r.add<RawImage>("RawImage");
+    r.add<CountUp>("CountUp");
+    r.add<Pulse>("Pulse");
     r.add<SpriteRenderer>("SpriteRenderer");
     r.add<ParallaxLayer>("ParallaxLayer");
     r.add<PostProcessVolume>("PostProcessVolume");

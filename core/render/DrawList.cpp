@@ -9,6 +9,8 @@
 #include "core/media/ParticleSystem.h"
 #include "core/object/Transform.h"
 #include "core/render/ParallaxLayer.h"
+#include "core/ui/CountUp.h"
+#include "core/ui/Pulse.h"
 #include "core/ui/UiFocus.h"
 #include "core/ui/Widgets.h"
 
@@ -25,6 +27,18 @@ constexpr float kDegrees = 57.29577951308232f;
 // Canvas units per world unit on a canvas that sits in the world (as sprite pixels).
 constexpr float kWorldCanvasScale = kPixelsPerUnit;
 
+// `c` brightened `k` of the way to white, its alpha as it was.
+Color lighten(Color c, float k) {
+    return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a};
+}
+
+// A widget swelling or shrinking about a point (a hovered or held button, a pulse), with
+// everything drawn for it and its children.
+struct Zoom {
+    Vec2 centre;
+    float scale;
+};
+
 struct Builder {
     const WorldView& view;
     const UiState& ui;
@@ -33,9 +47,42 @@ struct Builder {
     // The object being visited belongs to a canvas in the world (its root is not on the UI
     // layer): its widgets' rects are placed from the object's transform.
     const SceneObject* worldAnchor = nullptr;
+    std::vector<Zoom> zooms{};  // of the objects being visited, outermost first
+
+    // A button's look now: its state's tint (or lightening) and scale.
+    struct Look {
+        Color tint{1, 1, 1, 1};
+        float lighten = 0;
+        float scale = 1;
+    };
+    [[nodiscard]] Look lookOf(const SceneObject& o) const {
+        Look l;
+        if (const auto* b = o.get<Button>(); b && b->isLive()) {
+            if (!b->interactable) {
+                l.tint = b->disabledTint;
+            } else if (ui.pressed == o.id()) {
+                l.tint = b->pressedTint;
+                l.scale = b->pressedScale;
+            } else if (ui.hovered == o.id()) {
+                l.lighten = b->hoverLighten;
+                l.scale = b->hoverScale;
+            }
+        }
+        if (const auto* p = o.get<Pulse>(); p && p->isLive()) {
+            l.lighten = 1 - (1 - l.lighten) * (1 - p->brightening());
+            l.scale *= p->scale();
+        }
+        return l;
+    }
 
     // Where a widget goes: the screen canvas, or placed in the world around its object.
     void place(DrawItem d) {
+        for (auto z = zooms.rbegin(); z != zooms.rend(); ++z) {
+            if (z->scale <= 0) return;  // shrunk to nothing: a sparkle at rest
+            d.centre = z->centre + (d.centre - z->centre) * z->scale;
+            d.size *= z->scale;
+            d.fontSize *= z->scale;
+        }
         if (!worldAnchor) {
             canvas.push_back(std::move(d));
             return;
@@ -139,35 +186,43 @@ struct Builder {
         }
     }
 
-    // Each live particle as a small copy of its object's sprite (a spark), fading as it ages.
+    // Each live particle as a small copy of its object's sprite (a spark, a bit of confetti),
+    // turned and flipped as it is, fading as it ages when it fades. On the screen's canvas the
+    // particles' units are canvas units and they are drawn in tree order with the widgets.
     void particles(const SceneObject& o, const ParticleSystem& ps) {
         const auto* r = o.get<SpriteRenderer>();
         const SpriteRef look = r ? r->sprite : nullptr;
-        const float k = view.canvasPerUnit();
-        const Vec2 size =
-            look ? Vec2(look->width, look->height) / kPixelsPerUnit * k : Vec2(0.08f, 0.08f) * k;
+        const bool onScreen = !worldAnchor && o.transform().root().object().layer() == kUiLayer;
+        const float k = onScreen ? 1.0f : view.canvasPerUnit();
+        Vec2 size = look ? Vec2(look->width, look->height) / kPixelsPerUnit : Vec2(0.08f, 0.08f);
+        if (onScreen) size *= kPixelsPerUnit;
+        if (ps.size.x > 0 || ps.size.y > 0) size = ps.size;
+        size *= k;
         for (const auto& p : ps.particles()) {
             DrawItem d;
+            d.ui = onScreen;
             d.object = o.id();
-            d.centre = view.canvasFromWorld({p.position.x, p.position.y});
-            d.size = size;
+            d.centre = onScreen ? Vec2(p.position.x, p.position.y)
+                                : view.canvasFromWorld({p.position.x, p.position.y});
+            d.size = {size.x, size.y * p.flip};
+            d.angle = p.angle;
             d.sprite = look;
             d.color = r ? r->color : Color{1, 0.9f, 0.5f, 1};
-            if (ps.lifetime > 0) d.color.a *= std::clamp(1 - p.age / ps.lifetime, 0.0f, 1.0f);
+            if (p.color >= 0) d.color = ps.colors[static_cast<std::size_t>(p.color)];
+            if (ps.fade && ps.lifetime > 0)
+                d.color.a *= std::clamp(1 - p.age / ps.lifetime, 0.0f, 1.0f);
+            if (onScreen) {
+                place(std::move(d));
+                continue;
+            }
             world.push_back(std::move(d));
             order.push_back(r ? r->sortingOrder : 0);
         }
     }
 
-    void image(const SceneObject& o, const Image& img) {
-        Color tint{1, 1, 1, 1};
-        if (const auto* b = o.get<Button>(); b && b->isLive()) {
-            if (!b->interactable)
-                tint = kDisabledTint;
-            else if (ui.pressed == o.id())
-                tint = kPressedTint;
-        }
-        DrawItem d = quad(o, img.rect, img.color() * tint, img.sprite());
+    void image(const SceneObject& o, const Image& img, const Look& look) {
+        const Color color = lighten(img.color() * look.tint, look.lighten);
+        DrawItem d = quad(o, img.rect, color, img.sprite());
         const float fill = img.fillAmount();
         if (fill < 1) {
             // Filled from the left, as the health bars are.
@@ -223,6 +278,9 @@ struct Builder {
         if (!o.transform().parent()) worldAnchor = o.layer() == kUiLayer ? nullptr : &o;
         const SceneObject* anchorBefore = worldAnchor;
         if (worldAnchor) worldAnchor = &o;
+        const Look look = lookOf(o);
+        const bool zoomed = look.scale != 1;
+        if (zoomed) zooms.push_back({zoomCentre(o), look.scale});
         const Image* track = nullptr;
         for (const auto& c : o.components()) {
             if (!c || !c->isLive()) continue;
@@ -232,7 +290,7 @@ struct Builder {
             } else if (const auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
                 particles(o, *ps);
             } else if (const auto* img = dynamic_cast<const Image*>(c.get())) {
-                image(o, *img);
+                image(o, *img, look);
                 if (!track) track = img;
             } else if (const auto* raw = dynamic_cast<const RawImage*>(c.get())) {
                 if (!raw->texture) continue;
@@ -242,8 +300,9 @@ struct Builder {
             } else if (const auto* sl = dynamic_cast<const Slider*>(c.get())) {
                 slider(o, *sl, track ? track->rect : glm::vec4{0, 0, 300, 30});
             } else if (const auto* t = dynamic_cast<const Text*>(c.get())) {
-                text(o, t->text, t->rect, t->color, static_cast<float>(t->fontSize), false, false,
-                     t->outlineColor);
+                const auto* count = o.get<CountUp>();
+                text(o, count ? count->shown(t->text) : t->text, t->rect, t->color,
+                     static_cast<float>(t->fontSize), false, false, t->outlineColor);
             } else if (const auto* in = dynamic_cast<const InputField*>(c.get())) {
                 const bool editing = ui.focused == o.id();
                 glm::vec4 box = in->rect;
@@ -254,7 +313,15 @@ struct Builder {
         }
         if (ui.selected == o.id()) focusFrame(o);
         for (const Transform* child : o.transform().children()) visit(child->object());
+        if (zoomed) zooms.pop_back();
         worldAnchor = anchorBefore;
+    }
+
+    // What a widget swells about: the centre of its Image, else of its Text.
+    static Vec2 zoomCentre(const SceneObject& o) {
+        if (const auto* img = o.get<Image>()) return {img->rect.x, img->rect.y};
+        if (const auto* t = o.get<Text>()) return {t->rect.x, t->rect.y};
+        return {0, 0};
     }
 };
 

@@ -35,19 +35,18 @@ struct DrawItem {
     Color outline{0, 0, 0, 0};  ///< Kind::Text: colour of a line drawn round each letter
 };
 
-/// The front end's part of what the canvas looks like: the button held down, the widget the
-/// keys have focused, the text field being edited and whether its caret blinks on.
+/// The front end's part of what the canvas looks like: the button held down, the one the mouse
+/// pointer is over (a desktop window; none headless or by touch), the widget the keys have focused,
+/// the text field being edited and whether its caret blinks on.
 struct UiState {
     std::uint64_t pressed = 0;   ///< object id of the button under a held finger or mouse
+    std::uint64_t hovered = 0;   ///< object id of the button under the mouse pointer
     std::uint64_t selected = 0;  ///< object id of the widget with the keyboard's focus
     std::uint64_t focused = 0;   ///< object id of the input field being edited
     bool caretOn = true;
     std::string editing;  ///< the edited field's text so far
 };
 
-/// Looks of a button's picture: held down, and not interactable.
-inline constexpr Color kPressedTint{0.7f, 0.7f, 0.7f, 1};
-inline constexpr Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.5f};
 /// The frame around the focused widget: its colour, thickness and gap, in canvas units.
 inline constexpr Color kFocusColor{1.0f, 0.88f, 0.2f, 1};
 inline constexpr float kFocusThickness = 8, kFocusGap = 6;
@@ -56,8 +55,10 @@ Color operator*(const Color& a, const Color& b);
 
 /// Every live sprite renderer in view, by sorting order (tree order among equals), then every
 /// live UI element of the active objects in tree order: images (health bars fill from the left,
-/// buttons show their pressed and disabled looks), slider tracks and handles, raw images through
-/// their texture window, texts and input fields, and a frame around the focused widget's box.
+/// buttons show their hovered, pressed and disabled looks, a pulse its swell), slider tracks and
+/// handles, raw images through their texture window, texts (a counting label's number as it
+/// stands) and input fields, particles on the screen's canvas, and a frame around the focused
+/// widget's box.
 [[nodiscard]] std::vector<DrawItem> buildDrawList(Engine& engine, const WorldView& view,
                                                   const UiState& ui = {});
 

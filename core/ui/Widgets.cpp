@@ -28,11 +28,29 @@ bool Button::click() {
     return true;
 }
 
+namespace {
+
+std::string checkLooks(const Button& b) {
+    const auto scale = [](float v) { return std::isfinite(v) && v >= 0 && v <= 10; };
+    if (!scale(b.hoverScale) || !scale(b.pressedScale))
+        return "hoverScale and pressedScale must be from 0 to 10";
+    if (!(b.hoverLighten >= 0 && b.hoverLighten <= 1)) return "hoverLighten must be from 0 to 1";
+    return {};
+}
+
+}  // namespace
+
 void Button::describe(Describe<Button>& d) {
     d.field("interactable", &Button::interactable)
         .field("back", &Button::back)
         .field("onClick", &Button::onClick)
-        .field("anyInput", &Button::anyInput);
+        .field("anyInput", &Button::anyInput)
+        .field("hoverLighten", &Button::hoverLighten)
+        .field("hoverScale", &Button::hoverScale)
+        .field("pressedTint", &Button::pressedTint)
+        .field("pressedScale", &Button::pressedScale)
+        .field("disabledTint", &Button::disabledTint)
+        .check(&checkLooks);
 }
 
 void Slider::setValue(float v) {

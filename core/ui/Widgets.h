@@ -32,10 +32,24 @@ private:
     SpriteRef sprite_;
 };
 
+/// A button's picture held down (also the on-screen stick and buttons) and not interactable.
+inline constexpr Color kPressedTint{0.7f, 0.7f, 0.7f, 1};
+inline constexpr Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.5f};
+
 /// A clickable button; a click runs its bindings when it is interactable and active.
 class Button final : public Component {
 public:
     bool interactable = true;
+    /// How its picture looks in each state (the draw list applies them). Under the mouse
+    /// pointer: its colour `hoverLighten` of the way to white and `hoverScale` times as big;
+    /// held down by a finger or the mouse: tinted by `pressedTint` and `pressedScale` times as
+    /// big; not interactable: tinted by `disabledTint`. The keys' focus shows as a frame around
+    /// it. A scale grows or shrinks the button's children (its label) with it.
+    float hoverLighten = 0.22f;
+    float hoverScale = 1.04f;
+    Color pressedTint = kPressedTint;
+    float pressedScale = 0.95f;
+    Color disabledTint = kDisabledTint;
     /// The screen's way back: Escape or a controller's B presses it while the keys work the
     /// screen's widgets (the desktop front end).
     bool back = false;

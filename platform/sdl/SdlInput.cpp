@@ -202,6 +202,7 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
                 touch_.down(-1, p, engine_, sink);
             }
             if (e.type == SDL_MOUSEMOTION) touch_.move(-1, p, engine_, sink);
+            pointer_ = p;
             if (e.type == SDL_MOUSEBUTTONUP) touch_.up(-1, p, engine_, sink);
             focusChanged(sink);
             return;
@@ -276,6 +277,7 @@ void SdlInput::handle(const SDL_Event& e, InputSink& sink) {
                 keys_.clear();
                 touch_.clear();
             }
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointer_.reset();
             return;
         default:
             return;
@@ -332,6 +334,11 @@ void SdlInput::update(InputSink& sink) {
 UiState SdlInput::uiState(bool caretOn) const {
     UiState s;
     s.pressed = touch_.pressedObject();
+    // The button under the mouse pointer; a touch screen's fingers hover over nothing.
+    if (pointer_)
+        if (const SceneObject* o = TouchControls::widgetAt(engine_, *pointer_))
+            if (const auto* b = o->get<Button>(); b && b->isLive() && b->interactable)
+                s.hovered = o->id();
     s.selected = editing_ ? 0 : selected_;
     s.focused = editing_;
     s.caretOn = caretOn;

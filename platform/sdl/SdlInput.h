@@ -46,7 +46,7 @@ public:
     [[nodiscard]] TouchControls& touch() { return touch_; }
     [[nodiscard]] MenuKeys& menuKeys() { return menu_; }
     [[nodiscard]] const TouchControls& touch() const { return touch_; }
-    /// The canvas look of held buttons and the text being typed.
+    /// The canvas look of held and hovered buttons and the text being typed.
     [[nodiscard]] UiState uiState(bool caretOn) const;
 
     /// Dead zone of a controller's stick, as a share of its reach.
@@ -74,7 +74,8 @@ private:
     Engine& engine_;
     TouchControls touch_;
     MenuKeys menu_;
-    std::uint64_t selected_ = 0;  // the focused widget drawn with its frame
+    std::uint64_t selected_ = 0;   // the focused widget drawn with its frame
+    std::optional<Vec2> pointer_;  // the mouse pointer on the canvas, while it is in the window
     Viewport viewport_;
     int pixelW_ = 1920, pixelH_ = 1080;
     std::set<SDL_Scancode> keys_;

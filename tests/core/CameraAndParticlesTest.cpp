@@ -1,6 +1,8 @@
 // The orthographic camera's view-to-world mapping, the main camera, leaving every view, and the
-// particle bursts.
+// particle bursts and streams.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "core/media/Camera.h"
 #include "core/media/ParticleSystem.h"
@@ -77,6 +79,60 @@ TEST(ParticleSystem, ABurstFliesOutForItsLifetimeAndAOneOffEffectGoes) {
     EXPECT_EQ(p.particles().size(), 4u);
     w.frames(1, 0.125f);  // 0.5 s after the burst: spent, and the object goes
     EXPECT_FALSE(h);
+}
+
+TEST(ParticleSystem, AStreamFallsTurningFromItsBoxUntilItIsStopped) {
+    test::World w;
+    SceneObject& o = w.object("Confeti");
+    o.transform().setPosition({0, 10, 0});
+    auto& p = o.add<ParticleSystem>();
+    p.count = 0;
+    p.rate = 20;
+    p.lifetime = 2;
+    p.speed = 0;
+    p.area = {8, 2};
+    p.velocity = {0, -3};
+    p.jitter = {0.5f, 0.5f};
+    p.spin = 180;
+    p.colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    w.frames(1, 0.125f);
+    p.play();
+    w.frames(8, 0.125f);  // 1 s of the stream
+    auto parts = p.particles();
+    EXPECT_NEAR(static_cast<double>(parts.size()), 20, 1) << "20 a second";
+    std::set<int> colours;
+    std::set<float> angles;
+    for (const auto& q : parts) {
+        EXPECT_LE(std::abs(q.position.x), 4 + 0.5f * q.age + 1e-4f) << "within the box";
+        EXPECT_LE(q.position.y, 11 - 2.5f * q.age + 1e-4f) << "falling from the box";
+        EXPECT_GE(q.position.y, 9 - 3.5f * q.age - 1e-4f);
+        EXPECT_GE(q.flip, 0);
+        EXPECT_LE(q.flip, 1);
+        colours.insert(q.color);
+        angles.insert(q.angle);
+    }
+    EXPECT_EQ(colours, (std::set<int>{0, 1, 2})) << "each bit takes one of the colours";
+    EXPECT_GT(angles.size(), parts.size() / 2) << "each turned its own way";
+    // A particle keeps its course from frame to frame: the oldest one fell 3 +- 0.5 units a
+    // second in the eighth of a second since.
+    const auto oldest = parts.front();
+    w.frames(1, 0.125f);
+    const auto later = p.particles().front();
+    EXPECT_FLOAT_EQ(later.age, oldest.age + 0.125f);
+    EXPECT_NEAR(later.position.y - oldest.position.y, -3 * 0.125f, 0.5f * 0.125f + 1e-4f);
+    // Past a lifetime the stream holds rate times lifetime particles.
+    w.frames(16, 0.125f);
+    EXPECT_NEAR(static_cast<double>(p.particles().size()), 40, 1);
+    EXPECT_TRUE(p.isAlive());
+    // Played again, one stream goes on: the earlier one's bits fall on, none come from it.
+    p.play();
+    w.frames(24, 0.125f);
+    EXPECT_NEAR(static_cast<double>(p.particles().size()), 40, 1);
+    p.stop();
+    EXPECT_TRUE(p.particles().empty());
+    w.frames(4, 0.125f);
+    EXPECT_TRUE(p.particles().empty()) << "no particle comes after a stop";
+    EXPECT_FALSE(p.isAlive());
 }
 
 TEST(ParticleSystem, DumpsShowWhetherItPlaysAndTheTraceItsPlaysAndStops) {

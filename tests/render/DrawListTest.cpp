@@ -17,12 +17,6 @@ namespace {
 
 SpriteRef sprite(int w, int h) { return std::make_shared<const Sprite>(Sprite{"s", w, h, "", ""}); }
 
-UiState pressedOn(const SceneObject& o) {
-    UiState u;
-    u.pressed = o.id();
-    return u;
-}
-
 const DrawItem* itemOf(const std::vector<DrawItem>& list, const SceneObject& o) {
     for (const auto& d : list)
         if (d.object == o.id()) return &d;
@@ -157,33 +151,90 @@ TEST(DrawList, ParallaxLayersScrollByWhatTheyDoNotFollowAndRepeatAcrossTheScreen
     }
 }
 
-TEST(DrawList, ImagesFillFromTheLeftAndButtonsShowTheirState) {
+TEST(DrawList, ImagesFillFromTheLeft) {
     World w;
     SceneObject& bar = w.object("bar");
     bar.setLayer(kUiLayer);
     Image& img = bar.add<Image>();
     img.rect = {100, 0, 400, 20};
     img.setFillAmount(0.25f);
-    SceneObject& button = w.object("button");
-    button.setLayer(kUiLayer);
-    button.add<Image>().setColor({1, 0, 0, 1});
-    Button& b = button.add<Button>();
     w.frames(1);
-    auto list = buildDrawList(w.engine, WorldView{});
+    const auto list = buildDrawList(w.engine, WorldView{});
     const DrawItem* d = itemOf(list, bar);
     ASSERT_NE(d, nullptr);
     EXPECT_FLOAT_EQ(d->size.x, 100);
     EXPECT_FLOAT_EQ(d->centre.x, -50);  // the left edge stays at -100
     EXPECT_FLOAT_EQ(d->uv.z, 0.25f);
-    EXPECT_EQ(itemOf(list, button)->color, (Color{1, 0, 0, 1}));
-
-    list = buildDrawList(w.engine, WorldView{}, pressedOn(button));
-    EXPECT_EQ(itemOf(list, button)->color, (Color{1, 0, 0, 1}) * kPressedTint);
-    b.interactable = false;
-    list = buildDrawList(w.engine, WorldView{}, pressedOn(button));
-    EXPECT_EQ(itemOf(list, button)->color, (Color{1, 0, 0, 1}) * kDisabledTint);
     img.setFillAmount(0);
     EXPECT_EQ(itemOf(buildDrawList(w.engine, WorldView{}), bar), nullptr);
+}
+
+TEST(DrawList, AButtonLooksDifferentUnderThePointerFocusedHeldAndDisabled) {
+    World w;
+    SceneObject& button = w.object("button");
+    button.setLayer(kUiLayer);
+    Image& img = button.add<Image>();
+    img.setColor({0.8f, 0.4f, 0.2f, 1});
+    img.rect = {100, 50, 400, 100};
+    Button& b = button.add<Button>();
+    SceneObject& label = w.object("label", &button);
+    Text& t = label.add<Text>();
+    t.text = "Play";
+    t.fontSize = 40;
+    t.rect = {100, 60, 300, 60};
+    w.frames(1);
+
+    enum Flags { kHover = 1, kFocus = 2, kPress = 4, kOff = 8 };
+    struct Case {
+        const char* what;
+        int flags;
+        Color color;
+        float scale;
+        bool framed;
+    };
+    const Color base{0.8f, 0.4f, 0.2f, 1};
+    const Color lighter{0.8f + 0.2f * b.hoverLighten, 0.4f + 0.6f * b.hoverLighten,
+                        0.2f + 0.8f * b.hoverLighten, 1};
+    const Case cases[] = {
+        {"normal", 0, base, 1, false},
+        {"under the pointer", kHover, lighter, b.hoverScale, false},
+        {"focused", kFocus, base, 1, true},
+        {"focused and under the pointer", kFocus | kHover, lighter, b.hoverScale, true},
+        {"held", kPress, base * b.pressedTint, b.pressedScale, false},
+        {"held under the pointer", kPress | kHover, base * b.pressedTint, b.pressedScale, false},
+        {"disabled, pointed at and held", kOff | kHover | kPress, base * b.disabledTint, 1, false},
+    };
+    for (const Case& c : cases) {
+        b.interactable = !(c.flags & kOff);
+        UiState u;
+        if (c.flags & kHover) u.hovered = button.id();
+        if (c.flags & kFocus) u.selected = button.id();
+        if (c.flags & kPress) u.pressed = button.id();
+        const auto list = buildDrawList(w.engine, WorldView{}, u);
+        const DrawItem* pic = itemOf(list, button);
+        const DrawItem* text = itemOf(list, label);
+        ASSERT_TRUE(pic && text) << c.what;
+        EXPECT_NEAR(pic->color.r, c.color.r, 1e-5) << c.what;
+        EXPECT_NEAR(pic->color.g, c.color.g, 1e-5) << c.what;
+        EXPECT_NEAR(pic->color.b, c.color.b, 1e-5) << c.what;
+        EXPECT_NEAR(pic->color.a, c.color.a, 1e-5) << c.what;
+        // The picture swells or shrinks about its centre, its label with it.
+        EXPECT_EQ(pic->centre, Vec2(100, 50)) << c.what;
+        EXPECT_NEAR(pic->size.x, 400 * c.scale, 1e-3) << c.what;
+        EXPECT_NEAR(pic->size.y, 100 * c.scale, 1e-3) << c.what;
+        EXPECT_NEAR(text->fontSize, 40 * c.scale, 1e-3) << c.what;
+        EXPECT_NEAR(text->size.x, 300 * c.scale, 1e-3) << c.what;
+        EXPECT_NEAR(text->centre.y, 50 + 10 * c.scale, 1e-3) << c.what;
+        int bars = 0;
+        for (const auto& d : list) bars += d.object == button.id() && d.color == kFocusColor;
+        EXPECT_EQ(bars, c.framed ? 4 : 0) << c.what;
+    }
+    // The looks are the button's own data.
+    b.interactable = true;
+    b.hoverScale = 1.5f;
+    UiState u;
+    u.hovered = button.id();
+    EXPECT_NEAR(itemOf(buildDrawList(w.engine, WorldView{}, u), button)->size.x, 600, 1e-3);
 }
 
 TEST(DrawList, TheFocusedWidgetIsFramedOutsideItsBox) {
@@ -228,6 +279,51 @@ TEST(DrawList, ACanvasInTheWorldSitsOnItsObject) {
     EXPECT_NEAR(list[0].centre.y, 1.8f * 108, 1e-3);
     EXPECT_NEAR(list[0].size.x, 108, 1e-3);  // 100 canvas units are one world unit
     EXPECT_NEAR(list[0].size.y, 12.96f, 1e-3);
+}
+
+TEST(DrawList, ParticlesOnTheScreensCanvasAreDrawnInCanvasUnitsAmongItsWidgets) {
+    World w;
+    SceneObject& canvas = w.object("Canvas");
+    canvas.setLayer(kUiLayer);
+    SceneObject& back = w.object("Fondo", &canvas);
+    back.add<Image>().rect = {0, 0, 1920, 1080};
+    SceneObject& confetti = w.object("Confeti", &canvas);
+    confetti.transform().setPosition({0, 500, 0});
+    confetti.add<SpriteRenderer>().sprite = sprite(24, 14);
+    ParticleSystem& ps = confetti.add<ParticleSystem>();
+    ps.count = 6;
+    ps.speed = 0;
+    ps.lifetime = 2;
+    ps.area = {1000, 0};
+    ps.velocity = {0, -100};
+    ps.size = {30, 20};
+    ps.spin = 90;
+    ps.fade = false;
+    ps.colors = {{1, 0, 0, 1}};
+    SceneObject& button = w.object("Boton", &canvas);
+    button.add<Image>().rect = {0, -400, 400, 100};
+    w.frames(1);
+    ps.play();
+    w.frames(30);
+    const auto list = buildDrawList(w.engine, WorldView{});
+    std::vector<std::size_t> at;
+    std::size_t backAt = 0, buttonAt = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const DrawItem& d = list[i];
+        if (d.object == back.id()) backAt = i;
+        if (d.object == button.id()) buttonAt = i;
+        if (d.object != confetti.id()) continue;
+        at.push_back(i);
+        EXPECT_TRUE(d.ui);
+        EXPECT_NEAR(d.centre.y, 450, 1e-2) << "100 canvas units a second down from 500";
+        EXPECT_LE(std::abs(d.centre.x), 500);
+        EXPECT_FLOAT_EQ(d.size.x, 30);
+        EXPECT_LE(d.size.y, 20);
+        EXPECT_EQ(d.color, (Color{1, 0, 0, 1})) << "its colour, whole: it does not fade";
+    }
+    ASSERT_EQ(at.size(), 6u);
+    EXPECT_GT(at.front(), backAt) << "over what comes before it in the tree";
+    EXPECT_LT(at.back(), buttonAt) << "under what comes after";
 }
 
 TEST(View, TheMainCameraFollowsThePlayerAcrossAndParticlesAreDrawn) {

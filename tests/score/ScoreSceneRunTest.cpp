@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/protocols/Brisko.h"
+#include "core/render/DrawList.h"
 #include "core/scene/InputScript.h"
 #include "core/scene/Runner.h"
 #include "core/ui/Widgets.h"
@@ -168,6 +169,48 @@ TEST_F(FinalScene, RecordsTheRunsPointsAndShowsThemWithTheName) {
     EXPECT_EQ(textOf(e, "PanelRanking/puesto1") + " " + textOf(e, "PanelRanking/puesto2") + " " +
                   textOf(e, "PanelRanking/puesto3"),
               "3000 2500 0");
+}
+
+// What the screen shows of a label: its text as drawn this frame.
+std::string drawnText(Engine& e, const std::string& path) {
+    SceneObject* o = findObjectByPath(e, path);
+    if (!o) return "<no label at " + path + ">";
+    for (const DrawItem& d : buildDrawList(e, WorldView{}))
+        if (d.object == o->id() && d.kind == DrawItem::Kind::Text) return d.text;
+    return "<not drawn>";
+}
+
+TEST_F(FinalScene, ThePointsCountUpOnTheScreenAndEndOnTheLinesAsWritten) {
+    for (const char* scene : {"04escenaFinal", "gameOver"}) {
+        start(scene);
+        Engine& e = engine();
+        e.dataAssets().get<Brisko>()->puntuacionJugador = 48250;
+        e.settings().setString("username", "Brisko");
+        const bool isFinal = std::string(scene) == "04escenaFinal";
+        const std::vector<std::pair<std::string, std::string>> lines =
+            isFinal ? std::vector<std::pair<std::string, std::string>>{{"CanvasHudDos/PuntosBrisko",
+                                                                        "48250"},
+                                                                       {"CanvasHudDos/resultado",
+                                                                        "48250 puntazos!!!"}}
+                    : std::vector<std::pair<std::string, std::string>>{{"Canvas/Puntos", "48250"}};
+        play(0.2);
+        for (const auto& [path, written] : lines) {
+            EXPECT_EQ(textOf(e, path), written) << scene << ": the label holds the whole value";
+            const std::string drawn = drawnText(e, path);
+            EXPECT_LT(std::stoll(drawn), 48250) << scene << " " << drawn;
+            EXPECT_GT(std::stoll(drawn), 0) << scene << " " << drawn;
+            const auto words = [](const std::string& t) {
+                return t.substr(std::min(t.find_first_not_of("0123456789"), t.size()));
+            };
+            EXPECT_EQ(words(drawn), words(written)) << scene;
+        }
+        play(1.3);
+        for (const auto& [path, written] : lines) EXPECT_EQ(drawnText(e, path), written) << scene;
+        if (isFinal) {
+            EXPECT_EQ(drawnText(e, "_canvas2/nombreUsuario"), "Brisko has got") << "no count";
+        }
+        EXPECT_EQ(err.str(), "") << scene;
+    }
 }
 
 using ScoreTemplates = test::SceneRun;

@@ -165,6 +165,38 @@ TEST_F(Mapping, FingersAndMouseClickTheScenesButtons) {
     EXPECT_EQ(calls.take(), std::vector<std::string>{"click botonMagia"});
 }
 
+TEST_F(Mapping, TheMousePointerHoversOverButtonsButFingersDoNot) {
+    SceneObject& play = world.object("BotonJugar");
+    play.setLayer(kUiLayer);
+    play.add<Image>().rect = {0, 0, 400, 100};
+    Button& button = play.add<Button>();
+    world.frames(1);
+    const auto pointer = [&](Uint32 which, int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.which = which;
+        e.motion.x = x;
+        e.motion.y = y;
+        send(e);
+        return input.uiState(true).hovered;
+    };
+    EXPECT_EQ(input.uiState(true).hovered, 0u) << "no pointer yet";
+    EXPECT_EQ(pointer(0, 960 + 150, 540 - 40), play.id()) << "over the button";
+    EXPECT_EQ(pointer(0, 960 + 250, 540), 0u) << "beside it";
+    EXPECT_EQ(pointer(0, 960, 540), play.id());
+    button.interactable = false;
+    EXPECT_EQ(input.uiState(true).hovered, 0u) << "a disabled button does not light up";
+    button.interactable = true;
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    send(leave);
+    EXPECT_EQ(input.uiState(true).hovered, 0u) << "the pointer left the window";
+    EXPECT_EQ(pointer(SDL_TOUCH_MOUSEID, 960, 540), 0u) << "a finger's copy as a mouse";
+    send(finger(SDL_FINGERMOTION, 3, {0, 0}));
+    EXPECT_EQ(input.uiState(true).hovered, 0u);
+}
+
 TEST_F(Mapping, ControllerEventsAndHotPlug) {
     auto axisEvent = [](SDL_JoystickID pad, SDL_GameControllerAxis a, Sint16 v) {
         SDL_Event e{};

@@ -22,6 +22,7 @@
 #include "core/render/DrawList.h"
 #include "core/render/View.h"
 #include "core/scene/InputScript.h"
+#include "core/ui/CountUp.h"
 #include "core/ui/Widgets.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -103,6 +104,14 @@ protected:
             ASSERT_TRUE(o && o->get<Button>() && o->get<Button>()->click()) << press;
             e.frame(1.0f / 60);
         }
+        // Points that count up are measured once they show whole, at their widest.
+        const auto counting = [&e] {
+            for (const SceneObject* o : e.objects())
+                if (const auto* c = o->get<CountUp>(); c && c->isLive() && c->progress() < 1)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 600 && counting(); ++i) e.frame(1.0f / 60);
         EXPECT_EQ(err.str(), "") << scene;
     }
 
