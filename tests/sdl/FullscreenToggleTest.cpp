@@ -147,6 +147,7 @@ TEST(Window, SizeAndPictureAgreeThroughFullscreenTogglesAndAResize) {
 // SDL's own fullscreen is used only where a running window manager says it supports it.
 void askAboutTheManager() {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
     SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 64, 36, 0);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     const std::pair<Announced, bool> cases[] = {

@@ -24,11 +24,13 @@ public:
             _exit(127);
         }
         close(fds[1]);
-        char buf[16] = {};
-        const ssize_t n = pid_ > 0 ? read(fds[0], buf, sizeof buf - 1) : -1;
+        // The server writes the number and the newline apart: the pipe stays open until the
+        // newline, or the server's second write fails and it quits.
+        std::string number;
+        char c = 0;
+        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
         close(fds[0]);
-        if (n > 0)
-            display_ = ":" + std::string(buf, static_cast<std::size_t>(n - (buf[n - 1] == '\n')));
+        if (c == '\n' && !number.empty()) display_ = ":" + number;
     }
     ~VirtualDisplay() {
         if (pid_ > 0) {
