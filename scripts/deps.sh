@@ -9,6 +9,7 @@ packages=(g++ cmake ninja-build pkg-config libbox2d-dev libglm-dev nlohmann-json
           python3 python3-aiosmtpd openssl
           # the desktop front end, and the virtual display its window test starts
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+          libx11-dev
           xvfb xauth
           "$@")
 missing=()

@@ -14,6 +14,7 @@
 #include "core/scene/InputScript.h"
 #include "platform/desktop/DesktopAds.h"
 #include "platform/sdl/FrameDrawer.h"
+#include "platform/sdl/FullscreenToggle.h"
 #include "platform/sdl/InputSink.h"
 #include "platform/sdl/OffscreenScreen.h"
 #include "platform/sdl/SdlAudio.h"
@@ -78,31 +79,6 @@ private:
     SdlInput& input_;
 };
 
-// The window's place and size before it went fullscreen, to come back to: without a window
-// manager nothing else restores them, and the picture would be drawn for the old size.
-struct Windowed {
-    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    WindowSize size;
-    static Windowed of(SDL_Window* w) {
-        Windowed s;
-        SDL_GetWindowPosition(w, &s.x, &s.y);
-        SDL_GetWindowSize(w, &s.size.width, &s.size.height);
-        return s;
-    }
-};
-
-void toggleFullscreen(SDL_Window* window, Windowed& windowed) {
-    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (!full) {
-        windowed = Windowed::of(window);
-        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        return;
-    }
-    SDL_SetWindowFullscreen(window, 0);
-    SDL_SetWindowSize(window, windowed.size.width, windowed.size.height);
-    SDL_SetWindowPosition(window, windowed.x, windowed.y);
-}
-
 }  // namespace
 
 std::shared_ptr<AudioOutput> openWindowAudio(Engine& engine, std::ostream& err) {
@@ -124,7 +100,7 @@ struct WindowSession::State {
     Uint64 last = 0;
     double ticks = 1;
     std::int64_t n = 0;
-    Windowed windowed;
+    std::optional<FullscreenToggle> fullscreen;
     bool open = true;
     int result = 0;  ///< what runWindow() returns
 };
@@ -145,16 +121,15 @@ std::unique_ptr<WindowSession> WindowSession::open(Engine& engine, const WindowO
         first = firstWindowSize(usable.w, usable.h);
     else if (!options.width)
         first = {};
+    // Windowed first, so that leaving fullscreen has a window to come back to.
     s.window.reset(SDL_CreateWindow("Morbelix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     first.width, first.height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!s.window) {
         err << "morbelix: no window (" << SDL_GetError() << ")\n";
         return nullptr;
     }
     SDL_SetWindowMinimumSize(s.window.get(), 320, 180);
-    if (!options.fullscreen) s.windowed = Windowed::of(s.window.get());
     SDL_StopTextInput();  // typed text is taken only while a text field is being edited
     s.renderer.reset(SDL_CreateRenderer(s.window.get(), -1,
                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -164,6 +139,9 @@ std::unique_ptr<WindowSession> WindowSession::open(Engine& engine, const WindowO
         err << "morbelix: no renderer (" << SDL_GetError() << ")\n";
         return nullptr;
     }
+    // After the renderer, which may make the window anew (for OpenGL) where it was first put.
+    s.fullscreen.emplace(s.window.get());
+    if (options.fullscreen) s.fullscreen->enter();
     if (options.record)
         s.recorder = std::make_unique<InputRecorder>(engine, s.apply, *options.record);
     // The sound device was opened before the first scene loaded (see openWindowAudio), so its
@@ -205,7 +183,7 @@ bool WindowSession::frame(std::ostream& err) {
                                e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
                               (e.key.keysym.mod & KMOD_ALT)));
         if (toggle) {
-            toggleFullscreen(s.window.get(), s.windowed);
+            s.fullscreen->toggle();
             continue;
         }
         // A rewarded video on screen is skipped by Escape or a click, and takes nothing else.
@@ -245,6 +223,8 @@ bool WindowSession::frame(std::ostream& err) {
 }
 
 int WindowSession::result() const { return state_->result; }
+
+SDL_Window* WindowSession::window() const { return state_->window.get(); }
 
 void WindowSession::resumeClock() { state_->last = SDL_GetPerformanceCounter(); }
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+struct SDL_Window;
+
 namespace mx {
 
 class AudioOutput;
@@ -65,6 +67,8 @@ public:
     void resumeClock();
     /// 0, or kWindowOutputFailed once a screenshot could not be written.
     [[nodiscard]] int result() const;
+    /// The session's window (tests look at its size).
+    [[nodiscard]] SDL_Window* window() const;
 
 private:
     WindowSession() = default;

@@ -3,9 +3,6 @@
 // starts itself (Debian's xvfb).
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +12,7 @@
 #include "platform/sdl/InputSink.h"
 #include "platform/sqlite/SqliteSettings.h"
 #include "tests/sdl/LevelRun.h"
+#include "tests/sdl/VirtualDisplay.h"
 
 namespace mx::test {
 namespace {
@@ -104,39 +102,6 @@ TEST(Record, ARecordedSessionReplaysToTheSameTrace) {
 }
 
 // ---- The window path, under a virtual display.
-
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(const char* screen = "1280x720x24") {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        char buf[16] = {};
-        const ssize_t n = pid_ > 0 ? read(fds[0], buf, sizeof buf - 1) : -1;
-        close(fds[0]);
-        if (n > 0)
-            display_ = ":" + std::string(buf, static_cast<std::size_t>(n - (buf[n - 1] == '\n')));
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    [[nodiscard]] const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 TEST(Window, DrawsTheLevelUnderAVirtualDisplayAndItsRecordingReplays) {
     VirtualDisplay x;
