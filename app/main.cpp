@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
     app.add_flag(
         "--autopilot", autopilot,
         "Let the autopilot play: it collects pickups, keeps off crowds and fires at viruses");
+    app.add_flag("--advert-stand-in", advertStandIn,
+                 "In a window, draw a stand-in panel over the game where an advert or a rewarded "
+                 "video would show (the desktop has no advertising service)");
     app.add_flag("--watch", watch,
                  "Reload the running scene when its scene, template or asset files change on "
                  "disk (a refused change shows its error over the game)");

@@ -58,17 +58,22 @@ void appendAdvert(Engine& engine, std::vector<DrawItem>& items) {
     const auto* ads = dynamic_cast<const DesktopAds*>(&engine.ads());
     if (!ads || ads->showing() == DesktopAds::Kind::None) return;
     const bool rewarded = ads->showing() == DesktopAds::Kind::Rewarded;
+    // In the system's language, as every text the player reads.
+    const bool es = engine.platform().language() == "Spanish";
     addPlate(items, {0, 0}, {kCanvasWidth, kCanvasHeight}, {0.05f, 0.05f, 0.1f, 0.92f});
     addPlate(items, {0, 0}, {1100, 560},
              rewarded ? Color{0.2f, 0.45f, 0.3f, 1} : Color{0.25f, 0.3f, 0.5f, 1});
-    addPlate(items, {0, 120}, {1000, 100}, {1, 1, 1, 1}, rewarded ? "Rewarded video" : "Advert",
-             72);
+    const char* title =
+        rewarded ? (es ? "Vídeo con recompensa" : "Rewarded video") : (es ? "Anuncio" : "Advert");
+    addPlate(items, {0, 120}, {1000, 100}, {1, 1, 1, 1}, title, 72);
     addPlate(items, {0, 0}, {1000, 60}, {1, 1, 1, 0.8f},
-             "(a stand-in for the phone's advertising service)", 32);
+             es ? "(en lugar del servicio de anuncios del teléfono)"
+                : "(a stand-in for the phone's advertising service)",
+             32);
     const int left = static_cast<int>(ads->secondsLeft() + 0.999f);
+    const char* skip = es ? "   (Escape o un clic para saltarlo)" : "   (Escape or click to skip)";
     addPlate(items, {0, -120}, {1000, 60}, {1, 0.9f, 0.4f, 1},
-             std::to_string(left) + " s" + (ads->skippable() ? "   (Escape or click to skip)" : ""),
-             40);
+             std::to_string(left) + " s" + (ads->skippable() ? skip : ""), 40);
 }
 
 void appendDataProblem(Engine& engine, std::vector<DrawItem>& items) {

@@ -37,7 +37,8 @@ void oneFrame(void*) {
         EM_ASM({
             const s = document.getElementById("status");
             if (s) {
-                s.textContent = "The game has ended. Reload the page to play again.";
+                s.textContent = Module.words ? Module.words.ended
+                                             : "The game has ended. Reload the page to play again.";
                 s.style.background = "rgba(0, 0, 0, 0.7)";
             }
         });

@@ -56,22 +56,22 @@ TEST(ScoreScene, NameRankingAndFinalLineFromTheScript) {
     const test::TempFolder& tmp = r.tmp;
     Engine& e = r.run->engine();
 
+    std::string menu;  // its title, the level list's heading, five button labels, two slider
+                       // labels and the contact panel's five texts, each in the system's language
+    for (int i = 0; i < 14; ++i) menu += "Este sistema esta en Español\n";
     EXPECT_EQ(r.out.str(),
-              "Este sistema esta en Ingles\n"  // the first frame
+              "Este sistema esta en Ingles\n"  // the first frame: the name line, then the
+                                               // six button and title texts' languages
+              "Este sistema esta en otro idioma\n"
+              "Este sistema esta en otro idioma\n"
+              "Este sistema esta en otro idioma\n"
+              "Este sistema esta en otro idioma\n"
+              "Este sistema esta en otro idioma\n"
+              "Este sistema esta en otro idioma\n"
               "Este sistema esta en Ingles\n"
               "Este sistema esta en Español\n"
-              "Ana\n"
-              // the menu: its title, the level list's heading, five button labels and two
-              // slider labels, each in the system's language
-              "Este sistema esta en Español\n"
-              "Este sistema esta en Español\n"
-              "Este sistema esta en Español\n"
-              "Este sistema esta en Español\n"
-              "Este sistema esta en Español\n"
-              "Este sistema esta en Español\n"
-              "Este sistema esta en Español\n"
-              "Este sistema esta en Español\n"
-              "Este sistema esta en Español\n");
+              "Ana\n" +
+                  menu);
     // At the start: no stored name, the record's points on the final line, no ranking yet.
     const Json start = readDump(tmp / "score_ranking-start.json");
     EXPECT_EQ(labels(start),

@@ -106,24 +106,36 @@ TEST_F(LevelFrame, ScreenshotIsAPngOfTheFrameAsDrawn) {
 namespace mx::test {
 namespace {
 
-TEST(AdvertOverlay, TheDesktopStandInIsDrawnOverTheGameWhileItShows) {
-    Engine engine;
-    auto ads = std::make_unique<DesktopAds>();
-    DesktopAds& desktop = *ads;
-    engine.setAds(std::move(ads));
-    desktop.initialize("123", true);
-    auto texts = [&] {
-        std::vector<DrawItem> items;
-        appendAdvert(engine, items);
-        std::string all;
-        for (const auto& d : items) all += d.text + "|";
-        return all;
-    };
-    EXPECT_EQ(texts(), "");
-    engine.ads().show();
-    EXPECT_NE(texts().find("Advert"), std::string::npos);
-    desktop.tick(DesktopAds::kInterstitialSeconds);
-    EXPECT_EQ(texts(), "");
+TEST(AdvertOverlay, TheDesktopStandInIsDrawnOverTheGameWhileItShowsInTheSystemLanguage) {
+    for (const char* language : {"English", "Spanish"}) {
+        Engine engine;
+        auto platform = std::make_unique<ScriptedPlatform>();
+        platform->languageValue = language;
+        engine.setPlatform(std::move(platform));
+        auto ads = std::make_unique<DesktopAds>();
+        DesktopAds& desktop = *ads;
+        engine.setAds(std::move(ads));
+        desktop.initialize("123", true);
+        auto texts = [&] {
+            std::vector<DrawItem> items;
+            appendAdvert(engine, items);
+            std::string all;
+            for (const auto& d : items) all += d.text + "|";
+            return all;
+        };
+        const bool es = std::string(language) == "Spanish";
+        EXPECT_EQ(texts(), "");
+        engine.ads().show();
+        EXPECT_NE(texts().find(es ? "|Anuncio|(en lugar" : "|Advert|(a stand-in"),
+                  std::string::npos)
+            << texts();
+        desktop.tick(DesktopAds::kInterstitialSeconds);
+        EXPECT_EQ(texts(), "");
+        engine.ads().show("rewardedVideo", [](ShowResult) {});
+        EXPECT_NE(texts().find(es ? "Vídeo con recompensa|" : "Rewarded video|"), std::string::npos)
+            << texts();
+        EXPECT_NE(texts().find(es ? "(Escape o un clic" : "(Escape or click"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -43,7 +43,10 @@ TEST(ServicesTestScene, ScriptShowsEveryServiceInTheLogTraceAndDump) {
     EXPECT_EQ(err.str(), "") << "a clean scene reports nothing";
     const Engine& e = run.engine();
 
-    EXPECT_EQ(out.str(), "Hay internet\nCLOSED\nhace la foto\nNo hay Internet, quito el juego\n");
+    // The four texts' languages as the scene starts, between them the first internet check.
+    const std::string idioma = "Este sistema esta en otro idioma\n";
+    EXPECT_EQ(out.str(), idioma + idioma + idioma + "Hay internet\n" + idioma +
+                             "CLOSED\nhace la foto\nNo hay Internet, quito el juego\n");
 
     std::vector<std::string> urls;
     for (const auto& ev : e.trace().ofKind("urlOpened")) urls.push_back(ev.data["url"]);

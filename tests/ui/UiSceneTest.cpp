@@ -28,6 +28,14 @@ nlohmann::json fieldsOf(const nlohmann::json& object, const std::string& type) {
     return {};
 }
 
+/// The log lines of the scene's eleven language switches as it starts (the screen's own
+/// object and each text of the pause menu, the share and news panels and the blinking texts).
+std::string idiomas(const std::string& line) {
+    std::string all;
+    for (int i = 0; i < 11; ++i) all += line + "\n";
+    return all;
+}
+
 struct SceneRun {
     test::TempFolder dir;
     RunOptions o;
@@ -66,7 +74,7 @@ struct SceneRun {
 
 TEST(UiTestScene, ScriptShowsMenusPauseMusicPanelsAndLanguage) {
     SceneRun r("English", true, 20);
-    EXPECT_EQ(r.out.str(), "Este sistema esta en otro idioma\nha quitado el juego\n");
+    EXPECT_EQ(r.out.str(), idiomas("Este sistema esta en otro idioma") + "ha quitado el juego\n");
 
     // The slider labelled music moves "volMusica", the one labelled effects "volEfectos",
     // also while paused (the last move, at 6 s of run time).
@@ -148,7 +156,7 @@ TEST(UiTestScene, ScriptShowsMenusPauseMusicPanelsAndLanguage) {
 
 TEST(UiTestScene, OnASpanishSystemTheSpanishObjectsShow) {
     SceneRun r("Spanish", false, 0.1f);
-    EXPECT_EQ(r.out.str(), "Este sistema esta en Español\n");
+    EXPECT_EQ(r.out.str(), idiomas("Este sistema esta en Español"));
     EXPECT_TRUE(objectAt(r.dump, "CanvasIdioma/Spanish")["active"].get<bool>());
     EXPECT_FALSE(objectAt(r.dump, "CanvasIdioma/English")["active"].get<bool>());
 }

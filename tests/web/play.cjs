@@ -1,6 +1,7 @@
 // Plays the browser build by touch in headless Chromium at a phone's size (915x412, landscape):
 // the title, the name entry, the first level (the stick moves the player, fire, pause and
-// resume), a hidden tab that stops the frames, and a second load that finds the stored name.
+// resume), a hidden tab that stops the frames, a second load that finds the stored name, and
+// the page in a browser that speaks Spanish.
 // Screenshots go to <build>/shots/. Prints the first frame's time, the level's frames a second
 // and the download's size. Run by `./web test`: node tests/web/play.cjs build-web
 'use strict';
@@ -143,6 +144,8 @@ async function main() {
     await page.setViewportSize({ width: phone.height, height: phone.width });
     await page.waitForTimeout(300);
     check(await turnShown(), 'held upright, the page asks to turn the phone');
+    check(await page.textContent('#turnText') === 'Turn your phone sideways to play',
+          'in English, as the browser speaks');
     await shot('1-upright');
     await page.setViewportSize(phone);
     await page.waitForTimeout(300);
@@ -247,8 +250,33 @@ async function main() {
     check(errors.length === 0, `no page error${errors.length ? ': ' + errors.join('; ') : ''}`);
   } finally {
     await context.close();
-    server.close();
     fs.rmSync(profile, { recursive: true, force: true });
+  }
+
+  // A browser that speaks Spanish: the page's words and the game's in Spanish.
+  const profileEs = fs.mkdtempSync(path.join(os.tmpdir(), 'morbelix-web-es-'));
+  const spanish = await chromium.launchPersistentContext(profileEs, {
+    executablePath: exe, headless: true, args: [...args, '--lang=es-ES'], viewport: phone,
+    screen: phone, hasTouch: true, isMobile: true, deviceScaleFactor: 1, locale: 'es-ES',
+  });
+  try {
+    const page = spanish.pages()[0] || await spanish.newPage();
+    await page.goto(base + 'index.html');
+    const started = await page.waitForFunction(() => window.Module && Module.framesRun > 0, null,
+      { timeout: 20000 }).then(() => true, () => false);
+    check(started, 'in Spanish, the page runs the game');
+    await page.waitForTimeout(800);
+    await page.screenshot({ path: path.join(shots, '8-title-spanish.png') });
+    check(await page.evaluate(() => document.documentElement.lang) === 'es', 'the page says it is in Spanish');
+    await page.setViewportSize({ width: phone.height, height: phone.width });
+    await page.waitForTimeout(300);
+    check(await page.textContent('#turnText') === 'Gira el teléfono para jugar',
+          'held upright, it asks in Spanish to turn the phone');
+    await page.screenshot({ path: path.join(shots, '8-upright-spanish.png') });
+  } finally {
+    await spanish.close();
+    server.close();
+    fs.rmSync(profileEs, { recursive: true, force: true });
   }
 
   // What a phone downloads, as served and compressed.

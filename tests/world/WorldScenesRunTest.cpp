@@ -132,7 +132,8 @@ TEST(WorldScenes, TutorialStoresReadsBackAndRestoresTheHint) {
 
 TEST(WorldScenes, EffectsSwitchOnForFiveSecondsAndTheBackgroundFollowsThePlayer) {
     SceneRun r("world_effects", 7);
-    EXPECT_EQ(r.out.str(), "entra en la funcion\n");
+    // The effects button's caption in the system's language, then the button's press.
+    EXPECT_EQ(r.out.str(), "Este sistema esta en otro idioma\nentra en la funcion\n");
     SceneObject& volume = r.at("PostProcesado");
     EXPECT_EQ(volume.get<ChromaticAberration>()->intensity, 0);
     EXPECT_EQ(volume.get<LensDistortion>()->intensity, 0);
