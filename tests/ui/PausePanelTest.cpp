@@ -19,11 +19,11 @@ namespace {
 
 class PausePanel : public ::testing::Test {
 protected:
-    void start(const std::string& language) {
+    void start(const std::string& language, const std::string& scene = "nivel1") {
         registerAll(ComponentRegistry::global());
         RunOptions o;
         o.root = MX_DATA_DIR;
-        o.scene = "nivel1";
+        o.scene = scene;
         o.frames = 0;
         o.language = language;
         o.printLog = false;
@@ -100,6 +100,18 @@ TEST_F(PausePanel, ShowsWhileFrozenAndResumesAtTheFirstPressWhicheverWayItPaused
     EXPECT_EQ(engine().timeScale(), 0.0f);
     EXPECT_EQ(levelPause().contar1, 1)
         << "the button was pressed once, the panel's resume is no press of it";
+}
+
+TEST_F(PausePanel, EveryLevelShowsOnePanel) {
+    // Two panels would stack into one picture, but the keys would walk two sets of buttons.
+    for (const char* level : {"nivel1", "nivel2", "nivel3", "nivel4", "nivel5"}) {
+        start("English", level);
+        key();
+        int panels = 0;
+        for (SceneObject* o : engine().objects())
+            panels += !o->transform().parent() && o->name() == "PanelPausa" && o->activeInTree();
+        EXPECT_EQ(panels, 1) << level;
+    }
 }
 
 TEST_F(PausePanel, SlidersMoveTheMixerAndShowItsVolumesWhenThePanelComesUp) {

@@ -181,5 +181,40 @@ TEST_F(Levels, TheFirstLevelsHintsExplainWhereThePlayerStands) {
     for (const std::string& h : hints) EXPECT_FALSE(shown(h + "/Activado")) << h;
 }
 
+TEST_F(Levels, HintsThatMayShowTogetherDoNotCoverOneAnother) {
+    // An explanation stays up 5 s after the player leaves its post, and the player crosses 25
+    // units in that time: the plates of two posts that near each other stand clear of each
+    // other in the world (a canvas in the world has 100 canvas units to a world unit).
+    constexpr float kLinger = 5 * 5;
+    for (const char* level : kLevels) {
+        start(level);
+        struct Plate {
+            std::string hint;
+            float x;
+            glm::vec4 box;  // centre and size, world units
+        };
+        std::vector<Plate> plates;
+        for (SceneObject* o : engine().roots())
+            if (const auto* h = o->get<interruptorTutorial>())
+                if (SceneObject* shown = h->explicacionActivado.get())
+                    if (const Image* img = shown->get<Image>()) {
+                        const Vec3 p = o->transform().position();
+                        plates.push_back({o->name(),
+                                          p.x,
+                                          {p.x + img->rect.x / 100, p.y + img->rect.y / 100,
+                                           img->rect.z / 100, img->rect.w / 100}});
+                    }
+        for (std::size_t i = 0; i < plates.size(); ++i)
+            for (std::size_t j = i + 1; j < plates.size(); ++j) {
+                const Plate& a = plates[i];
+                const Plate& b = plates[j];
+                if (std::abs(a.x - b.x) > kLinger) continue;
+                const bool apart = std::abs(a.box.x - b.box.x) >= (a.box.z + b.box.z) / 2 ||
+                                   std::abs(a.box.y - b.box.y) >= (a.box.w + b.box.w) / 2;
+                EXPECT_TRUE(apart) << level << ": " << a.hint << " and " << b.hint;
+            }
+    }
+}
+
 }  // namespace
 }  // namespace mx
