@@ -3,34 +3,35 @@
 
     tools/stretch-level.py LEVEL.json --at X0 --copy A:B[:REGEX] [--copy=A:B ...] [--skip REGEX]
 
-(a section that starts left of 0 is written --copy=-66:-5, so that it is not read as an option)
+(a section that starts left of 0 is written --copy=-66:-5, so that it is not read as an option;
+docs/scene-format.md, "The levels", holds the commands that made the bundled levels).
 
 Every top-level object at x >= X0 moves right by L, the sum of the copied sections' lengths
-(B - A each): its position, the world points its behaviours hold (`posFinal`, `posInicio`,
-`misCoordenadas`, `puntoRespawn`, `nextPos`, `miPuntoRespawn`), and so do the children of the groups that have no
-place of their own (`Muros`' pillars, `Plataformas`, `Bares`), and `Muros`' colliders whose x is
->= X0. Colliders wider than 10 (the ground `Suelo` and the ceiling) grow by L, and the ground
-gets the tiles it needs to stay covered.
+(B - A each): its position and the world points its behaviours hold (`posFinal`, `posInicio`,
+`misCoordenadas`, `puntoRespawn`, `nextPos`, `miPuntoRespawn`); so do the children of the groups
+that have no place of their own (`Muros`' pillars, `Plataformas`, `Bares`) and `Muros`' colliders
+whose x is >= X0. Colliders wider than 10 (the ground `Suelo` and the ceiling) grow by L, and
+the ground gets the tiles it needs to stay covered.
 
 Then each section, in order, is copied into the stretch, one after another from X0, with
 checkpoint flags `puntoControl_sN…` 1 unit into it and every 40 units after (a long level sends
 a player who loses a life back to the last flag passed, not to its start), each with a copy of
-the level's health pickup `salud0` by it (`saludControl_sN…`). A copy holds every
-top-level object whose x lies in [A, B) (as the level was before this run), the platforms of
-`Plataformas` in that range, the bare points a copied one names in its fields (a tank's two
-ends, even out of range) and the objects with no place that name a copied one (a trench's or a
-boss's rebuilder). Copies are renamed with the suffix "_sN" (N counting the stretches made in
-this file, so a second run does not clash), and every field that names an object of the copied
-set, or a path inside one ("virus0/escudo"), is rewritten to the copy's name (not the sprite, animator controller or sound, which name
-assets). Objects that are
-one of a kind are never copied (the player, hints, the goal, billboard characters, the friendly
-character, the item platform, portals, doors, managers, HUD; --skip adds more, and a section's
-own REGEX does so for that copy alone: the mutated viruses chase the player along the whole
-level, so a long level wants fewer of them than copies of every section bring), nor bosses or
-stick-boss zones whose copy would stand beyond x = +-77 (bosses die beyond 80).
+the level's health pickup `salud0` by it (`saludControl_sN…`). A copy holds every top-level
+object whose x lies in [A, B) (as the level was before this run), the platforms of `Plataformas`
+in that range, the bare points a copied one names in its fields (a tank's two ends, even out of
+range) and the objects with no place that name a copied one (a trench's or a boss's rebuilder).
+Copies are renamed with the suffix "_sN" and a letter per section ("_s1a", "_s1b", …; N counts
+the runs on this file, so a second run does not clash), and every field that names an object of
+the copied set, or a path inside one ("virus0/escudo"), is rewritten to the copy's name (not the
+sprite, animator controller or sound, which name assets). Objects that are one of a kind are
+never copied (the player, hints, the goal, billboard characters, the friendly character, the
+item platform, portals, doors, managers, HUD; --skip adds more, and a section's own REGEX does
+so for that copy alone: the mutated viruses chase the player along the whole level, so a long
+level wants fewer of them than copies of every section bring), nor bosses or stick-boss zones
+whose copy would stand beyond x = +-77 (bosses die beyond 80).
 
-The level is written back in place, in the scenes' layout (what fits a line of 100 on one line). Run `morbelix --check` after it and
-look at `morbelix --overview`.
+The level is written back in place, in the scenes' layout (what fits a line of 100 on one line).
+Run `morbelix --check` after it and look at `morbelix --overview`.
 """
 import argparse
 import copy
@@ -172,7 +173,8 @@ def checkpoint(name, x):
         "transform": {"position": [x, -3.4]},
         "components": [
             {"type": "SpriteRenderer", "fields": {"sprite": "banderaControl", "sortingOrder": -2}},
-            {"type": "BoxCollider", "fields": {"sensor": True, "size": [0.6, 8.4], "offset": [0, 3.2]}},
+            {"type": "BoxCollider",
+             "fields": {"sensor": True, "size": [0.6, 8.4], "offset": [0, 3.2]}},
             {"type": "puntoControl"},
         ],
     }
@@ -182,7 +184,7 @@ def stretch(level, x0, sections, skip):
     objects = level["objects"]
     length = sum(b - a for a, b, _ in sections)
     n = 1
-    while any(o["name"].endswith(f"_s{n}") for o in objects):
+    while any(re.search(f"_s{n}[a-z]", o["name"]) for o in objects):
         n += 1
     suffix = f"_s{n}"
     by_name = {o["name"]: o for o in objects}
@@ -193,7 +195,7 @@ def stretch(level, x0, sections, skip):
     for i, (a, b, own_skip) in enumerate(sections):
         objs, plats = section(objects, plataformas, a, b, at - a, f"{suffix}{chr(97 + i)}",
                               own_skip or skip)
-        for k, x in enumerate(range(1, int(b - a) - 10, CHECKPOINT_EVERY)):
+        for k, x in enumerate(range(1, max(2, int(b - a) - 10), CHECKPOINT_EVERY)):
             tag = f"{suffix}{chr(97 + i)}{k}"
             new_objects.append(checkpoint(f"puntoControl{tag}", at + x))
             if health is not None:
@@ -290,6 +292,10 @@ def main():
         sections.append((a, b, re.compile(parts[2]) if len(parts) > 2 else None))
     with open(args.level) as f:
         level = json.load(f)
+    names = {o.get("name") for o in level.get("objects", [])}
+    for needed in ("Suelo", "Muros", "meta"):
+        if needed not in names:
+            sys.exit(f"stretch-level: {args.level} has no top-level object \"{needed}\"")
     length = stretch(level, args.at, sections, re.compile(args.skip))
     with open(args.level, "w") as f:
         f.write(dumps(level) + "\n")
