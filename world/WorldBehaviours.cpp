@@ -17,6 +17,7 @@
 #include "world/miGestorPosiciones.h"
 #include "world/misPosiciones.h"
 #include "world/peligroContacto.h"
+#include "world/puntoControl.h"
 #include "world/scrollFondo.h"
 #include "world/teletransporte.h"
 #include "world/teletransporteNuevo.h"
@@ -44,6 +45,7 @@ void registerWorldBehaviours(ComponentRegistry& r) {
     r.add<volverDesdeElFinal>("volverDesdeElFinal");
     r.add<interruptorTutorial>("interruptorTutorial");
     r.add<metaNivel>("metaNivel");
+    r.add<puntoControl>("puntoControl");
     r.add<tutorialScript>("tutorialScript");
     r.add<control_postprocessing>("control_postprocessing");
     r.add<scrollFondo>("scrollFondo");

@@ -195,14 +195,24 @@ TEST(Autopilot, GoesFromTheFirstScreenThroughEveryScreenIntoTheFirstLevel) {
     EXPECT_TRUE(c.err.str().empty()) << c.err.str();
 }
 
-TEST(Autopilot, PlaysTheLastTwoLevelsThroughToTheFinalScene) {
+TEST(Autopilot, PlaysTheFourthLevelThroughToTheFifth) {
     // From the start of the fourth level with the points a player brings from the third: the
     // wall crossed only by the portals high up, stick bosses gathering on the ground, tanks and
-    // shooting bosses firing, waves from both sides, and the points both goals ask for won on
-    // the way, on three lives.
+    // shooting bosses firing, waves from both sides, the long stretch after them, and the points
+    // the goal asks for won on the way, on three lives.
     Chain c("nivel4");
     c.engine().dataAssets().get<Brisko>()->puntuacionJugador = 45000;
-    c.playUntil("04escenaFinal", 600);
+    c.playUntil("nivel5", 360);
+    EXPECT_EQ(c.scenes.back(), "nivel5") << c.seen();
+    EXPECT_TRUE(c.err.str().empty()) << c.err.str();
+}
+
+TEST(Autopilot, PlaysTheLastLevelThroughToTheFinalScene) {
+    // The last level from its start with the points of the fourth: portals, bar doors and the
+    // teleporter, five trenches and everything else, then its goal and the milestones.
+    Chain c("nivel5");
+    c.engine().dataAssets().get<Brisko>()->puntuacionJugador = 70000;
+    c.playUntil("04escenaFinal", 360);
     EXPECT_EQ(c.scenes.back(), "04escenaFinal") << c.seen();
     EXPECT_TRUE(c.err.str().empty()) << c.err.str();
 }

@@ -3,6 +3,7 @@
 // turn (as if it had walked there) and play the level's own frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -66,12 +67,25 @@ TEST_F(LevelOne, EveryEncounterStandsOnThePlayersWay) {
         {"zonaKortel", false, false},    {"gumbarB", true, false},
         {"trincheraC", false, true},     {"elFustinoMeta", false, false},
     };
+    // The walls: the left and right ends of the level's tall walls (its long stretch makes it
+    // end far right of its own pieces).
+    float left = 1e9f, right = -1e9f;
+    for (const auto& c : at("Muros").components())
+        if (const auto* wall = dynamic_cast<const Collider*>(c.get())) {
+            Vec2 lower, upper;
+            if (wall->worldBounds(lower, upper) && upper.y - lower.y > 10) {
+                left = std::min(left, lower.x);
+                right = std::max(right, upper.x);
+            }
+        }
+    EXPECT_NEAR(left, -13.0f, 0.05f);
+    EXPECT_GT(right, 500.0f);
     for (const Where& w : places) {
         SCOPED_TRACE(w.path);
         const Vec3 p = at(w.path).transform().position();
         EXPECT_TRUE(shown(w.path));
-        EXPECT_GT(p.x, -12.5f);
-        EXPECT_LT(p.x, 102.0f);
+        EXPECT_GT(p.x, left);
+        EXPECT_LT(p.x, right);
         EXPECT_GT(p.y, -4.2f);
         EXPECT_LT(p.y, 4.1f);
         if (w.boss) {

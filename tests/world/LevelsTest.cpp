@@ -1,8 +1,10 @@
 // The five levels as a chain: each ends at a goal that opens at the level select's threshold
 // of the next level and leads there; the last one's goal wakes the milestones, whose eighth
-// sign brings the final scene; together they hold every piece of the game.
+// sign brings the final scene; together they hold every piece of the game; along their long
+// stretches, checkpoint flags bring a player who loses a life back to the last one passed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -15,11 +17,21 @@
 #include "tests/world/LevelRun.h"
 #include "world/interruptorTutorial.h"
 #include "world/metaNivel.h"
+#include "world/puntoControl.h"
 
 namespace mx {
 namespace {
 
 const char* const kLevels[] = {"nivel1", "nivel2", "nivel3", "nivel4", "nivel5"};
+
+/// The x of every checkpoint flag of the level, left to right.
+std::vector<float> flagsOf(Engine& engine) {
+    std::vector<float> xs;
+    for (SceneObject* o : engine.roots())
+        if (o->get<puntoControl>()) xs.push_back(o->transform().position().x);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
 
 class Levels : public test::LevelRun {
 protected:
@@ -89,7 +101,8 @@ TEST_F(Levels, TheLastLevelsGoalWakesTheMilestonesWhoseEighthBringsTheFinalScene
 }
 
 // Each level stands within its walls where the bosses live, waits minutes between adverts, has
-// the milestones only if it is the last, and the five together hold every piece of the game.
+// the milestones only if it is the last and checkpoints along its length, and the five together
+// hold every piece of the game.
 TEST_F(Levels, EveryLevelIsSoundAndTogetherTheyHoldEveryPiece) {
     std::set<std::string> used;
     for (const char* level : kLevels) {
@@ -99,6 +112,11 @@ TEST_F(Levels, EveryLevelIsSoundAndTogetherTheyHoldEveryPiece) {
         EXPECT_EQ(findObjectByPath(engine(), "fustinoHitos") != nullptr,
                   std::string(level) == "nivel5");
         EXPECT_NE(at("meta").get<metaNivel>(), nullptr);
+        // Checkpoints all along the long stretch, the last one short of the goal.
+        const std::vector<float> flags = flagsOf(engine());
+        ASSERT_GE(flags.size(), 3u);
+        for (std::size_t i = 1; i < flags.size(); ++i) EXPECT_LE(flags[i] - flags[i - 1], 50.0f);
+        EXPECT_LT(at("meta").transform().position().x - flags.back(), 60.0f);
         for (SceneObject* o : engine().objects()) {
             for (const auto& c : o->components())
                 if (c) used.insert(c->typeName());
@@ -152,8 +170,33 @@ TEST_F(Levels, EveryLevelIsSoundAndTogetherTheyHoldEveryPiece) {
                               "scrollFondo",
                               "ParticleSystem",
                               "metaNivel",
+                              "puntoControl",
                               "script_Idioma"})
         EXPECT_TRUE(used.count(piece)) << piece << " is in no level";
+}
+
+// A lost life brings the player back to the rightmost flag passed, even after running back past
+// an earlier one.
+TEST_F(Levels, ALostLifeBringsThePlayerBackToTheLastFlagPassed) {
+    ASSERT_NO_FATAL_FAILURE(enter("nivel2"));
+    clearRoamingEnemies();
+    const std::vector<float> flags = flagsOf(engine());
+    ASSERT_GE(flags.size(), 2u);
+    EXPECT_LT(state().puntoRespawn.x, flags.front());
+    const auto walkTo = [&](float x) {
+        putPlayer(x - 0.5f, -2);
+        play(0.05);
+        putPlayer(x + 0.5f, -2);
+        play(0.05);
+    };
+    walkTo(flags[0]);
+    walkTo(flags[1]);
+    walkTo(flags[0]);  // back past the first one again
+    putPlayer(flags[1] + 3, 2);
+    state().RecibeDamage(1000);
+    play(8);
+    EXPECT_NEAR(at("Jugador").transform().position().x, flags[1], 1.0f);
+    EXPECT_EQ(state().vidas, 2);
 }
 
 TEST_F(Levels, TheFirstLevelsHintsExplainWhereThePlayerStands) {
