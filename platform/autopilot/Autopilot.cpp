@@ -215,7 +215,6 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
 
     // Where it wants to go: a pickup close by, a way across a barred way, the friendly
     // character, or the goal; stepping back from a goal that asks for more points.
-    const char* mode = "goal";
     Vec2 want{onward, 0};
     const SceneObject* to = help ? friendly : goal;
     if (goal && !help) {
@@ -241,25 +240,21 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
         }
         if (crossing_ && frames_ > crossingUntil_) crossing_ = 0;
         if (crossing_)
-            if (SceneObject* w = engine.objectById(crossing_)) {
-                to = w;
-                mode = "cross";
-            }
+            if (SceneObject* w = engine.objectById(crossing_)) to = w;
         // At the goal and still here: it asks for more points; step back and fight on.
         if (gap < 1.0f && retreatUntil_ < frames_ - kRetreatFrames)
             retreatUntil_ = frames_ + kRetreatFrames;
     }
     const bool pickupNear = nearestPickup < std::numeric_limits<float>::max();
+    // Making for a pickup, it goes at full speed; else it slows to shoot a virus close ahead.
+    bool forPickup = false;
     if (frames_ < retreatUntil_) {
-        mode = "back";
         want = {-onward, 0};
         to = nullptr;
     } else if (pickupNear && (hurt || nearestPickup < kPickupDetour || !ahead)) {
-        mode = "pickup";
+        forPickup = true;
         want = nearestPickup > 0.2f ? glm::normalize(toPickup) : Vec2{0, 0};
         to = nullptr;
-    } else if (help) {
-        mode = "help";
     }
     if (to) {
         const Vec2 d = at(*to) - me;
@@ -304,7 +299,7 @@ Vec2 Autopilot::play(Engine& engine, SceneObject& player, InputSink& sink, bool&
         }
         return sum;
     };
-    const float wantSpeed = ahead && std::abs(aim.x) < kShootFrom && mode[0] != 'p' ? 0.3f : 1.0f;
+    const float wantSpeed = ahead && std::abs(aim.x) < kShootFrom && !forPickup ? 0.3f : 1.0f;
     Vec2 best{0, 0};
     float bestScore = -std::numeric_limits<float>::max();
     for (int i = -1; i < 32; ++i) {

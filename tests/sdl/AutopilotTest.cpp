@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -195,27 +196,33 @@ TEST(Autopilot, GoesFromTheFirstScreenThroughEveryScreenIntoTheFirstLevel) {
     EXPECT_TRUE(c.err.str().empty()) << c.err.str();
 }
 
-TEST(Autopilot, PlaysTheFourthLevelThroughToTheFifth) {
-    // From the start of the fourth level with the points a player brings from the third: the
-    // wall crossed only by the portals high up, stick bosses gathering on the ground, tanks and
-    // shooting bosses firing, waves from both sides, the long stretch after them, and the points
-    // the goal asks for won on the way, on three lives.
-    Chain c("nivel4");
-    c.engine().dataAssets().get<Brisko>()->puntuacionJugador = 45000;
-    c.playUntil("nivel5", 360);
-    EXPECT_EQ(c.scenes.back(), "nivel5") << c.seen();
+// A level from its start, with the points a player brings to it, played through to the scene
+// after it on three lives; each its own test, so that they run side by side.
+struct LevelThrough {
+    const char* level;
+    std::int32_t points;
+    const char* next;
+};
+
+class AutopilotLevel : public ::testing::TestWithParam<LevelThrough> {};
+
+TEST_P(AutopilotLevel, PlaysItThroughToTheNextScene) {
+    const LevelThrough& t = GetParam();
+    Chain c(t.level);
+    c.engine().dataAssets().get<Brisko>()->puntuacionJugador = t.points;
+    c.playUntil(t.next, 360);
+    EXPECT_EQ(c.scenes.back(), t.next) << c.seen();
     EXPECT_TRUE(c.err.str().empty()) << c.err.str();
 }
 
-TEST(Autopilot, PlaysTheLastLevelThroughToTheFinalScene) {
-    // The last level from its start with the points of the fourth: portals, bar doors and the
-    // teleporter, five trenches and everything else, then its goal and the milestones.
-    Chain c("nivel5");
-    c.engine().dataAssets().get<Brisko>()->puntuacionJugador = 70000;
-    c.playUntil("04escenaFinal", 360);
-    EXPECT_EQ(c.scenes.back(), "04escenaFinal") << c.seen();
-    EXPECT_TRUE(c.err.str().empty()) << c.err.str();
-}
+// The fourth level: the wall crossed only by the portals high up, stick bosses gathering on the
+// ground, tanks and shooting bosses firing, waves from both sides, the long stretch after them,
+// and the points the goal asks for won on the way. The last: portals, bar doors and the
+// teleporter, five trenches and everything else, then its goal and the milestones.
+INSTANTIATE_TEST_SUITE_P(LastLevels, AutopilotLevel,
+                         ::testing::Values(LevelThrough{"nivel4", 45000, "nivel5"},
+                                           LevelThrough{"nivel5", 70000, "04escenaFinal"}),
+                         [](const auto& info) { return std::string(info.param.level); });
 
 TEST(Autopilot, FromTheLastLevelsEndToTheFinalSceneAndIntoANewGame) {
     // The last level of the build list, started with the points of a whole game played, the

@@ -20,13 +20,15 @@ namespace mx::test {
 /// A bundled scene run in-process, its frames played by the test.
 class SceneRun : public ::testing::Test {
 protected:
-    /// Loads `scene` as the headless runner does, with no frame played yet.
-    void start(const std::string& scene) {
+    /// Loads `scene` as the headless runner does, with no frame played yet; under the system
+    /// `language` when one is given (else the headless run's English).
+    void start(const std::string& scene, const std::string& language = "") {
         registerAll(ComponentRegistry::global());
         RunOptions o;
         o.root = MX_DATA_DIR;
         o.scene = scene;
         o.frames = 0;
+        if (!language.empty()) o.language = language;
         o.recordTrace = true;
         o.printLog = false;
         run = std::make_unique<HeadlessRun>(o, out, err);

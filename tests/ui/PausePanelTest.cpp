@@ -3,40 +3,23 @@
 // press, its sliders move and show the mixer's volumes, and its menu and quit buttons leave.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
 #include <string>
 
-#include "core/scene/InputScript.h"
-#include "core/scene/Runner.h"
 #include "core/ui/Widgets.h"
-#include "game/Behaviours.h"
 #include "player/jugadorEstado.h"
+#include "tests/support/SceneRun.h"
 #include "ui/pausa.h"
 
 namespace mx {
 namespace {
 
-class PausePanel : public ::testing::Test {
+class PausePanel : public test::SceneRun {
 protected:
     void start(const std::string& language, const std::string& scene = "nivel1") {
-        registerAll(ComponentRegistry::global());
-        RunOptions o;
-        o.root = MX_DATA_DIR;
-        o.scene = scene;
-        o.frames = 0;
-        o.language = language;
-        o.printLog = false;
-        run = std::make_unique<HeadlessRun>(o, out, err);
-        ASSERT_EQ(run->prepare(), kExitOk) << err.str();
-        ASSERT_EQ(run->run(), kExitOk) << err.str();
+        ASSERT_NO_FATAL_FAILURE(SceneRun::start(scene, language));
         frames(2);
     }
     void SetUp() override { start("English"); }
-    Engine& engine() { return run->engine(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine().frame(1.0f / 60);
-    }
     SceneObject* at(const std::string& path) { return findObjectByPath(engine(), path); }
     bool panelShown() {
         SceneObject* p = at("PanelPausa");
@@ -58,9 +41,6 @@ protected:
         EXPECT_TRUE(engine().mixer().getFloat(name, v));
         return v;
     }
-
-    std::ostringstream out, err;
-    std::unique_ptr<HeadlessRun> run;
 };
 
 TEST_F(PausePanel, ShowsWhileFrozenAndResumesAtTheFirstPressWhicheverWayItPaused) {
